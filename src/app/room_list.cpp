@@ -1,0 +1,17 @@
+#include "app/room_list.h"
+
+namespace vorrand {
+namespace rooms {
+Plan level1(), level2(), level3(), level4(), level5(), level6(), level7(), level8(), level9(), level10();
+}  // namespace rooms
+
+const std::map<int, rooms::Plan (*)()>& roomList() {
+    // clang-format off
+    static const std::map<int, rooms::Plan (*)()> list = {
+        {2, rooms::level2},
+    };
+    // clang-format on
+    return list;
+}
+
+}  // namespace vorrand

@@ -1,0 +1,113 @@
+#include "render/display_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "clips/stage.h"
+
+namespace vorrand {
+namespace {
+
+struct Outlook {
+    Matrix toScreen;
+    Rect cut;
+    double alpha;
+};
+
+Rect shifted(const Rect& box, double x, double y) {
+    return {box.x + x, box.y + y, box.w, box.h};
+}
+
+class Flattener {
+public:
+    explicit Flattener(const Rect& screen) : screen_(screen) {}
+
+    void add(const Clip& clip, Outlook outlook, DisplayList& list) const {
+        if (const auto window = clip.window()) {
+            outlook.cut = outlook.cut.intersected(outlook.toScreen.apply(*window).roundedOut());
+        }
+        outlook.toScreen = outlook.toScreen * clip.toParent();
+        outlook.alpha *= std::min(clip.pose().alpha, 1.0);
+        if (!clip.visible() || outlook.alpha <= 0 || outlook.cut.empty() ||
+            !outlook.toScreen.invertible()) {
+            return;
+        }
+
+        const auto start = std::ssize(list);
+        const auto& content = clip.definition().content;
+        if (const auto* picture = std::get_if<const Picture*>(&content)) {
+            addPicture(**picture, outlook, list);
+        } else if (const auto* text = std::get_if<Text>(&content)) {
+            addText(clip.text(), text->style, outlook, list);
+        }
+        for (const Clip& child : clip.children()) add(child, outlook, list);
+        if (clip.glow() && std::ssize(list) > start) {
+            const DrawOp glow = glowAround({list.begin() + start, list.end()}, *clip.glow(), outlook);
+            list.insert(list.begin() + start, glow);
+        }
+    }
+
+private:
+    void addPicture(const Picture& picture, const Outlook& outlook, DisplayList& list) const {
+        const Matrix& m = outlook.toScreen;
+        const Point origin{std::round(m.tx), std::round(m.ty)};
+        const Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
+        Rect part = linear.apply(picture.bounds).roundedOut();
+        const Rect box = shifted(part, origin.x, origin.y).intersected(outlook.cut);
+        if (box.empty()) return;
+        // A picture that fits on the screen is drawn whole, so that it can slide about for free.
+        if (part.w > screen_.w + 2 || part.h > screen_.h + 2) part = shifted(box, -origin.x, -origin.y);
+        list.push_back({PictureOp{{&picture, linear, part}, origin}, box, outlook.alpha});
+    }
+
+    static void addText(const std::string& text, const TextStyle& style, const Outlook& outlook,
+                        DisplayList& list) {
+        const double widest = 1.1 * style.size * static_cast<double>(text.size());
+        const Rect room{-style.anchor * widest, -style.size, widest, 1.3 * style.size};
+        const Rect box = outlook.toScreen.apply(room.grown(2)).roundedOut().intersected(outlook.cut);
+        if (!box.empty()) list.push_back({TextOp{text, style, outlook.toScreen}, box, outlook.alpha});
+    }
+
+    DrawOp glowAround(DisplayList sources, const Glow& glow, const Outlook& outlook) const {
+        // n passes of a box blur of width w spread like a Gaussian of variance n w^2 / 12.
+        const double sigma = glow.blur * std::sqrt(glow.quality / 12.0) * screen_.w / stageRect.w;
+        Rect box;
+        for (const DrawOp& source : sources) box = box.united(source.box);
+        box = box.grown(3 * sigma + 2).roundedOut().intersected(outlook.cut);
+        return {GlowOp{glow, sigma, std::move(sources)}, box, glow.alpha};
+    }
+
+    Rect screen_;
+};
+
+}  // namespace
+
+DisplayList flatten(const Clip& root, const Rect& screen) {
+    DisplayList list;
+    const Matrix fit = Matrix::scaling(screen.w / stageRect.w, screen.h / stageRect.h);
+    Flattener(screen).add(root, {fit, screen, 1}, list);
+    return list;
+}
+
+// Walks both lists in step. What is in one and not, at that depth, in the other is damage.
+Rect damageBetween(const DisplayList& before, const DisplayList& after) {
+    Rect damage;
+    auto unmatched = before.begin();
+    const auto skipTo = [&](DisplayList::const_iterator end) {
+        for (; unmatched != end; ++unmatched) damage = damage.united(unmatched->box);
+    };
+    for (const DrawOp& op : after) {
+        const auto same = std::find(unmatched, before.end(), op);
+        if (same == before.end()) {
+            damage = damage.united(op.box);
+        } else {
+            skipTo(same);
+            ++unmatched;
+        }
+    }
+    skipTo(before.end());
+    return damage;
+}
+
+}  // namespace vorrand

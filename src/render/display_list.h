@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "clips/clip.h"
+
+namespace vorrand {
+
+struct DrawOp;
+/// Everything that is on screen, bottom first, in pixels.
+using DisplayList = std::vector<DrawOp>;
+
+/// A picture as the rasterizer sees it. It has no position, so moving a picture costs no redrawing.
+struct Raster {
+    const Picture* picture;
+    Matrix linear;  ///< Scale, skew and rotation.
+    Rect part;      ///< The pixels that are wanted, relative to the picture's origin.
+
+    bool operator==(const Raster&) const = default;
+};
+
+struct PictureOp {
+    Raster raster;
+    Point origin;  ///< On a whole pixel.
+
+    bool operator==(const PictureOp&) const = default;
+};
+
+struct TextOp {
+    std::string text;
+    TextStyle style;
+    Matrix matrix;
+
+    bool operator==(const TextOp&) const = default;
+};
+
+/// The halo around `sources`, which follow it in the list.
+struct GlowOp {
+    Glow glow;
+    double sigma;  ///< Of the blur, in pixels.
+    DisplayList sources;
+
+    bool operator==(const GlowOp&) const = default;
+};
+
+struct DrawOp {
+    std::variant<PictureOp, TextOp, GlowOp> what;
+    Rect box;  ///< No pixel outside it is touched.
+    double alpha;
+
+    bool operator==(const DrawOp&) const = default;
+};
+
+/// The stage, stretched to fill `screen`.
+DisplayList flatten(const Clip& root, const Rect& screen);
+
+/// A box around all pixels that differ between two lists; empty if none do.
+Rect damageBetween(const DisplayList& before, const DisplayList& after);
+
+}  // namespace vorrand

@@ -1,0 +1,61 @@
+#include "render/svg_painter.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vorrand {
+namespace {
+
+// Parsed markup takes some twenty times its size in memory.
+constexpr std::size_t mostMarkupKept = 150'000;
+
+std::string documentOf(const Picture& picture) {
+    std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Quicksand" font-weight="bold"><defs>)";
+    for (const std::string* markup : picture.markup) svg += *markup;
+    return svg + "</defs><use href=\"#" + picture.name + "\"/></svg>";
+}
+
+[[noreturn]] void fail(const Picture& picture, GError* error) {
+    const std::string message = "the picture '" + picture.name + "' cannot be drawn: " + error->message;
+    g_error_free(error);
+    throw std::runtime_error(message);
+}
+
+}  // namespace
+
+RsvgHandle* SvgPainter::handleFor(const Picture& picture) {
+    if (const auto known = std::ranges::find(parsed_, &picture, &Parsed::picture);
+        known != parsed_.end()) {
+        parsed_.splice(parsed_.begin(), parsed_, known);
+        return known->handle.get();
+    }
+    const std::string svg = documentOf(picture);
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (!handle) fail(picture, error);
+
+    parsed_.push_front({&picture, {handle, g_object_unref}, svg.size()});
+    bytes_ += svg.size();
+    while (bytes_ > mostMarkupKept && parsed_.size() > 1) {
+        bytes_ -= parsed_.back().bytes;
+        parsed_.pop_back();
+    }
+    return handle;
+}
+
+void SvgPainter::paint(const Raster& raster, const Surface& onto) {
+    const Context cairo = makeContext(onto);
+    transform(cairo.get(), raster.linear);
+    // The document has no size of its own, so the viewport neither scales nor cuts it.
+    const RsvgRectangle viewport{0, 0, 100, 100};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(handleFor(*raster.picture), cairo.get(), &viewport, &error)) {
+        fail(*raster.picture, error);
+    }
+}
+
+}  // namespace vorrand

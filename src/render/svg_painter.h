@@ -1,0 +1,32 @@
+#pragma once
+
+#include <list>
+#include <memory>
+
+#include "render/display_list.h"
+#include "render/surface.h"
+
+using RsvgHandle = struct _RsvgHandle;
+
+namespace vorrand {
+
+/// Draws pictures with librsvg, and keeps the latest ones parsed. For one thread only.
+class SvgPainter {
+public:
+    /// Draws as much of the raster as the surface covers. Throws if librsvg refuses the picture.
+    void paint(const Raster& raster, const Surface& onto);
+
+private:
+    struct Parsed {
+        const Picture* picture;
+        std::shared_ptr<RsvgHandle> handle;
+        std::size_t bytes;
+    };
+
+    RsvgHandle* handleFor(const Picture& picture);
+
+    std::list<Parsed> parsed_;  ///< Latest first.
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace vorrand
