@@ -6,7 +6,8 @@
 namespace vorrand {
 namespace {
 
-std::unique_ptr<Store> openStore(const std::optional<std::filesystem::path>& data, std::ostream& log) {
+std::unique_ptr<Store> openStore(const std::optional<std::filesystem::path>& data,
+                                 std::ostream& log) {
     if (!data) return std::make_unique<MemoryStore>();
     return std::make_unique<FileStore>(*data / "Vorrand", log);
 }

@@ -12,7 +12,8 @@ bool matches(Clip clip, std::string_view name) {
     while (true) {
         const auto dot = name.rfind('.');
         const std::string_view step = name.substr(dot + 1);
-        if (step.empty() || (clip.name() != step && clip.definition().className != step)) return false;
+        if (step.empty() || (clip.name() != step && clip.definition().className != step))
+            return false;
         if (dot == std::string_view::npos) return true;
         name = name.substr(0, dot);
         do {
@@ -67,24 +68,25 @@ Rect areaOnScreen(const Clip& clip) {
     return box;
 }
 
-void Player::notify(Cause cause) const {
-    if (watcher) watcher(cause);
+void Player::watch(Cause cause, const std::function<void()>& change) const {
+    const auto start = std::chrono::steady_clock::now();
+    change();
+    if (watcher) watcher(cause, start);
 }
 
 void Player::press(Point at) {
-    game_.stage().press(at);
-    notify(Cause::input);
+    watch(Cause::input, [&] { game_.stage().press(at); });
 }
 
 void Player::move(Point to) {
-    game_.stage().move(to);
-    notify(Cause::input);
+    watch(Cause::input, [&] { game_.stage().move(to); });
 }
 
 void Player::release(Point at) {
-    game_.stage().release(at);
-    game_.stage().leave();
-    notify(Cause::input);
+    watch(Cause::input, [&] {
+        game_.stage().release(at);
+        game_.stage().leave();
+    });
 }
 
 void Player::tap(Point at) {
@@ -93,8 +95,7 @@ void Player::tap(Point at) {
 }
 
 void Player::backKey() {
-    game_.shell().handleBackKey();
-    notify(Cause::input);
+    watch(Cause::input, [&] { game_.shell().handleBackKey(); });
 }
 
 void Player::wait(Millis span) {
@@ -103,13 +104,14 @@ void Player::wait(Millis span) {
     const Millis end = stage.now() + span;
     do {
         const Millis still = stage.stillFor().value_or(span);
-        stage.advance(std::min(still == 0ms ? 16ms : still, end - stage.now()));
-        notify(Cause::time);
+        watch(Cause::time,
+              [&] { stage.advance(std::min(still == 0ms ? 16ms : still, end - stage.now())); });
     } while (stage.now() < end);
 }
 
 void Player::enterLevel(int level) {
-    if (level < 1 || level > lastLevel) throw OutOfReach("there is no level " + std::to_string(level));
+    if (level < 1 || level > lastLevel)
+        throw OutOfReach("there is no level " + std::to_string(level));
     if (page() == "addlevel") throw OutOfReach("a level is being played; leave it first");
     while (page().empty()) wait(100ms);
     if (page() == "escapepage") tap("nextbtnn");
@@ -149,7 +151,8 @@ Clip Player::find(const std::string& name) const {
 }
 
 std::optional<Clip> Player::reachable(const std::string& name) const {
-    const auto found = shown([&](const Clip& clip) { return matches(clip, name) && pointOn(clip); });
+    const auto found =
+        shown([&](const Clip& clip) { return matches(clip, name) && pointOn(clip); });
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
@@ -177,7 +180,8 @@ std::optional<Point> Player::pointOn(const Clip& clip) const {
 
 double Player::reachableArea(const Clip& clip) const {
     const Rect box = areaOnScreen(clip);
-    const auto hits = std::ranges::count_if(probes(box), [&](Point at) { return reaches(at, clip); });
+    const auto hits =
+        std::ranges::count_if(probes(box), [&](Point at) { return reaches(at, clip); });
     return box.w * box.h * static_cast<double>(hits) / (probesAcross * probesAcross);
 }
 

@@ -25,9 +25,10 @@ public:
 
     explicit Player(Game& game) : game_(game) {}
 
-    /// Called whenever the screen may have changed. With a watcher, time passes as it does in the
+    /// Called whenever the screen may have changed, with the real time at which the game
+    /// was given the cause. With a watcher, time passes as it does in the
     /// window: from one event or display refresh to the next.
-    std::function<void(Cause)> watcher;
+    std::function<void(Cause, std::chrono::steady_clock::time_point)> watcher;
 
     void press(Point at);
     void move(Point to);
@@ -61,7 +62,7 @@ public:
 private:
     std::vector<Clip> shown(const std::function<bool(const Clip&)>& wanted) const;
     bool reaches(Point at, const Clip& clip) const;
-    void notify(Cause cause) const;
+    void watch(Cause cause, const std::function<void()>& change) const;
 
     Game& game_;
 };

@@ -39,7 +39,8 @@ Number parse(std::string_view word, Number least, Number most) {
 
 std::string describe(const Clip& clip, const Rect& box) {
     std::string line = clip.path() + " " + std::to_string(clip.frame());
-    for (const double value : {box.x, box.y, box.w, box.h}) line += " " + std::to_string(std::lround(value));
+    for (const double value : {box.x, box.y, box.w, box.h})
+        line += " " + std::to_string(std::lround(value));
     return line;
 }
 
@@ -90,7 +91,8 @@ public:
             return " " + describe(clip, boundsOnScreen(clip));
         }
         if (is("list", 0)) {
-            for (const Clip& clip : player_.pressable()) std::cout << describe(clip, areaOnScreen(clip)) << '\n';
+            for (const Clip& clip : player_.pressable())
+                std::cout << describe(clip, areaOnScreen(clip)) << '\n';
         } else if (is("level", 1)) {
             player_.enterLevel(parse(rest[0], 1, lastLevel));
         } else if (is("wait", 1)) {

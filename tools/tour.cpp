@@ -35,7 +35,8 @@ void tour(int level, const std::filesystem::path& directory) {
         renderer.draw(player.root());
         if (!seen.insert(fingerprint(renderer)).second) return;
         std::ostringstream name;
-        name << std::setw(3) << std::setfill('0') << seen.size() << '-' << player.view() << '-' << move;
+        name << std::setw(3) << std::setfill('0') << seen.size() << '-' << player.view() << '-'
+             << move;
         const auto file = directory / (name.str() + ".png");
         if (!renderer.writePng(file)) throw std::runtime_error("cannot write " + file.string());
     };

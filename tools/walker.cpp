@@ -82,7 +82,8 @@ void Walker::openPanel(int item) {
 void Walker::closePanels() {
     // Twice over, since one panel may lie on another.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const rooms::Panel& panel : plan_.panels) tapIfThere(panel.name + "." + panel.closeButton);
+        for (const rooms::Panel& panel : plan_.panels)
+            tapIfThere(panel.name + "." + panel.closeButton);
     }
 }
 
@@ -97,7 +98,8 @@ void Walker::dial(const std::string& stem, const std::vector<int>& frames) {
     bool turned = false;
     for (std::size_t index = 0; index < frames.size(); ++index) {
         if (!expect(stem + std::to_string(index + 1))) return;
-        const bool right = player_.reachable(stem + std::to_string(index + 1))->frame() == frames[index];
+        const bool right =
+            player_.reachable(stem + std::to_string(index + 1))->frame() == frames[index];
         if (right && (turned || index + 1 < frames.size())) continue;
         while (turn(index)) player_.wait(betweenQuickTaps);
         turned = true;

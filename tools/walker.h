@@ -27,7 +27,8 @@ public:
     void tapIfThere(const std::string& name);
     /// Taps these in quick succession, and waits only after the last.
     void tapQuickly(const std::vector<std::string>& names);
-    /// Turns the bar to the item and taps it: that selects it, or opens its panel. It does not wait.
+    /// Turns the bar to the item and taps it: that selects it, or opens its panel. It does not
+    /// wait.
     bool select(int item);
     void use(int item, const std::string& target);
     void openPanel(int item);

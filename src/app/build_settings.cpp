@@ -16,7 +16,8 @@ std::string configured(const std::string& name, const std::string& otherwise = {
 std::string fileAddress(const std::filesystem::path& file) {
     std::string address = "file://";
     for (const unsigned char c : file.string()) {
-        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string::npos) {
+        if (std::isalnum(c) ||
+            std::string_view("/-._~").find(static_cast<char>(c)) != std::string::npos) {
             address += static_cast<char>(c);
         } else {
             address += {'%', "0123456789ABCDEF"[c >> 4], "0123456789ABCDEF"[c & 15]};
@@ -28,15 +29,18 @@ std::string fileAddress(const std::filesystem::path& file) {
 }  // namespace
 
 Settings buildSettings(const std::filesystem::path& assets) {
-    const auto page = [&](const std::string& name) { return fileAddress(assets / "pages" / (name + ".html")); };
+    const auto page = [&](const std::string& name) {
+        return fileAddress(assets / "pages" / (name + ".html"));
+    };
     const std::string none = page("none");
 
-    Settings settings{.applicationAdvertId = configured("ADVERT_APPLICATION", "vorrand"),
-                      .bannerAdvertId = configured("ADVERT_BANNER", "banner"),
-                      .interstitialAdvertId = configured("ADVERT_INTERSTITIAL", "interstitial"),
-                      .rewardedVideoAdvertId = configured("ADVERT_REWARDED_VIDEO", "rewarded-video"),
-                      .storePage = configured("STORE_PAGE", none),
-                      .developerPage = configured("DEVELOPER_PAGE", none)};
+    Settings settings{
+        .applicationAdvertId = configured("ADVERT_APPLICATION", "vorrand"),
+        .bannerAdvertId = configured("ADVERT_BANNER", "banner"),
+        .interstitialAdvertId = configured("ADVERT_INTERSTITIAL", "interstitial"),
+        .rewardedVideoAdvertId = configured("ADVERT_REWARDED_VIDEO", "rewarded-video"),
+        .storePage = configured("STORE_PAGE", none),
+        .developerPage = configured("DEVELOPER_PAGE", none)};
     for (int entry = 1; entry <= moreGamesEntries; ++entry) {
         settings.linkArray[entry] = configured("MORE_GAMES_" + std::to_string(entry), none);
     }

@@ -17,7 +17,8 @@ std::optional<LevelKit> Game::room(int level) {
 std::filesystem::path findAssets() {
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const auto installed = programs.parent_path() / "share/vorrand/assets";
-    return std::filesystem::weakly_canonical(exists(programs / "assets") ? programs / "assets" : installed);
+    return std::filesystem::weakly_canonical(exists(programs / "assets") ? programs / "assets"
+                                                                         : installed);
 }
 
 }  // namespace vorrand

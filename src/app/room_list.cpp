@@ -2,7 +2,8 @@
 
 namespace vorrand {
 namespace rooms {
-Plan level1(), level2(), level3(), level4(), level5(), level6(), level7(), level8(), level9(), level10();
+Plan level1(), level2(), level3(), level4(), level5(), level6(), level7(), level8(), level9(),
+    level10();
 }  // namespace rooms
 
 const std::map<int, rooms::Plan (*)()>& roomList() {

@@ -83,9 +83,15 @@ Clip::Clip(const ClipDefinition& definition, std::shared_ptr<Script> script, int
     layOutFrame();
 }
 
-const ClipDefinition& Clip::definition() const { return *node_->definition; }
-const std::string& Clip::name() const { return node_->name; }
-bool Clip::anonymous() const { return name().empty() && definition().className.empty(); }
+const ClipDefinition& Clip::definition() const {
+    return *node_->definition;
+}
+const std::string& Clip::name() const {
+    return node_->name;
+}
+bool Clip::anonymous() const {
+    return name().empty() && definition().className.empty();
+}
 
 std::string Clip::path() const {
     const std::string above = parent() ? parent()->path() : "";
@@ -98,7 +104,9 @@ std::optional<Clip> Clip::parent() const {
     return std::nullopt;
 }
 
-const std::vector<Clip>& Clip::children() const { return node_->children; }
+const std::vector<Clip>& Clip::children() const {
+    return node_->children;
+}
 
 std::optional<Clip> Clip::find(std::string_view path) const {
     if (path.empty()) return *this;
@@ -131,7 +139,9 @@ void Clip::remove() const {
     self.markRemoved();
 }
 
-bool Clip::removed() const { return node_->removed; }
+bool Clip::removed() const {
+    return node_->removed;
+}
 
 void Clip::markRemoved() const {
     node_->removed = true;
@@ -147,10 +157,18 @@ void Clip::raiseToTop() const {
     std::rotate(self, self + 1, siblings.end());
 }
 
-int Clip::frame() const { return node_->frame; }
-int Clip::frameCount() const { return definition().frameCount; }
-bool Clip::playing() const { return node_->playing; }
-void Clip::stop() const { node_->playing = false; }
+int Clip::frame() const {
+    return node_->frame;
+}
+int Clip::frameCount() const {
+    return definition().frameCount;
+}
+bool Clip::playing() const {
+    return node_->playing;
+}
+void Clip::stop() const {
+    node_->playing = false;
+}
 
 std::string_view Clip::label() const {
     for (const auto& [label, labelled] : definition().labels) {
@@ -249,22 +267,42 @@ void Clip::runActions() const {
     }
 }
 
-bool Clip::visible() const { return node_->visible; }
-void Clip::setVisible(bool visible) const { node_->visible = visible; }
-const Pose& Clip::pose() const { return node_->pose; }
-void Clip::setPose(const Pose& pose) const { node_->pose = pose; }
-Point Clip::position() const { return {pose().x, pose().y}; }
+bool Clip::visible() const {
+    return node_->visible;
+}
+void Clip::setVisible(bool visible) const {
+    node_->visible = visible;
+}
+const Pose& Clip::pose() const {
+    return node_->pose;
+}
+void Clip::setPose(const Pose& pose) const {
+    node_->pose = pose;
+}
+Point Clip::position() const {
+    return {pose().x, pose().y};
+}
 
 void Clip::moveTo(Point position) const {
     node_->pose.x = position.x;
     node_->pose.y = position.y;
 }
 
-void Clip::setAlpha(double alpha) const { node_->pose.alpha = alpha; }
-void Clip::setRotation(double degrees) const { node_->pose.rotation = degrees; }
-const std::optional<Glow>& Clip::glow() const { return node_->glow; }
-void Clip::setGlow(const std::optional<Glow>& glow) const { node_->glow = glow; }
-const std::string& Clip::text() const { return node_->text; }
+void Clip::setAlpha(double alpha) const {
+    node_->pose.alpha = alpha;
+}
+void Clip::setRotation(double degrees) const {
+    node_->pose.rotation = degrees;
+}
+const std::optional<Glow>& Clip::glow() const {
+    return node_->glow;
+}
+void Clip::setGlow(const std::optional<Glow>& glow) const {
+    node_->glow = glow;
+}
+const std::string& Clip::text() const {
+    return node_->text;
+}
 
 void Clip::setText(std::string text) const {
     if (!std::holds_alternative<Text>(definition().content)) {
@@ -317,9 +355,15 @@ bool Clip::armed() const {
     return node_->handlers.contains(Gesture::press) || node_->handlers.contains(Gesture::click);
 }
 
-bool Clip::handCursor() const { return node_->handCursor || definition().isButton; }
-bool Clip::takesPresses() const { return node_->takesPresses; }
-void Clip::setTakesPresses(bool takes) const { node_->takesPresses = takes; }
+bool Clip::handCursor() const {
+    return node_->handCursor || definition().isButton;
+}
+bool Clip::takesPresses() const {
+    return node_->takesPresses;
+}
+void Clip::setTakesPresses(bool takes) const {
+    node_->takesPresses = takes;
+}
 
 void Clip::fire(Gesture gesture) const {
     const auto found = node_->handlers.find(gesture);

@@ -21,7 +21,8 @@ void Director::onFrame(std::string_view className, std::string_view label, Frame
     const auto& labels = library_.at(className).labels;
     const auto found = labels.find(label);
     if (found == labels.end()) {
-        throw MissingArt(std::string(className) + " has no frame labelled '" + std::string(label) + "'");
+        throw MissingArt(std::string(className) + " has no frame labelled '" + std::string(label) +
+                         "'");
     }
     onFrame(className, found->second, std::move(action));
 }

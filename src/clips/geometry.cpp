@@ -18,8 +18,9 @@ double radians(double degrees) {
 }  // namespace
 
 Rect Rect::intersected(const Rect& other) const {
-    const Rect shared = between(std::max(x, other.x), std::max(y, other.y),
-                                std::min(right(), other.right()), std::min(bottom(), other.bottom()));
+    const Rect shared =
+        between(std::max(x, other.x), std::max(y, other.y), std::min(right(), other.right()),
+                std::min(bottom(), other.bottom()));
     return shared.empty() ? Rect{} : shared;
 }
 
@@ -43,8 +44,12 @@ Rect Rect::roundedOut() const {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point origin = apply(Point{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Point Matrix::apply(Point p) const {

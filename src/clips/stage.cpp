@@ -104,7 +104,8 @@ void Stage::hover(const std::vector<Clip>& clips) {
         if (clip.definition().isButton && !holds(clips, clip)) clip.gotoAndStop(upLook);
     }
     for (const Clip& clip : clips) {
-        if (clip.definition().isButton) clip.gotoAndStop(holds(pressed_, clip) ? downLook : overLook);
+        if (clip.definition().isButton)
+            clip.gotoAndStop(holds(pressed_, clip) ? downLook : overLook);
     }
 }
 

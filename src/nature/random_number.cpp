@@ -20,7 +20,8 @@ std::vector<int> randomNumber::generateRandom(int lo, int hi, const Chance& chan
 
     std::vector<int> drawn;
     while (!pool.empty()) {
-        const auto pick = pool.begin() + std::lround(chance() * static_cast<double>(pool.size() - 1));
+        const auto pick =
+            pool.begin() + std::lround(chance() * static_cast<double>(pool.size() - 1));
         drawn.push_back(*pick);
         pool.erase(pick);
     }

@@ -21,7 +21,8 @@ std::string Attributes::text(const char* name) const {
     if (value.find('|') == std::string::npos) return value;
     for (int skipped = 0; skipped < copy_.index; ++skipped) {
         const auto bar = value.find('|');
-        if (bar == std::string::npos) element_.fail("'" + std::string(name) + "' lists too few values");
+        if (bar == std::string::npos)
+            element_.fail("'" + std::string(name) + "' lists too few values");
         value.erase(0, bar + 1);
     }
     value = value.substr(0, value.find('|'));
@@ -62,7 +63,8 @@ int Attributes::count(const char* name, int otherwise, int least) const {
 
 bool Attributes::flag(const char* name) const {
     const std::string value = has(name) ? text(name) : "no";
-    if (value != "yes" && value != "no") element_.fail("'" + std::string(name) + "' should be yes or no");
+    if (value != "yes" && value != "no")
+        element_.fail("'" + std::string(name) + "' should be yes or no");
     return value == "yes";
 }
 
@@ -75,9 +77,12 @@ std::vector<FrameRange> Attributes::frames(int frameCount) const {
     std::vector<FrameRange> ranges;
     for (const std::string& word : words(name("frames"))) {
         std::smatch match;
-        if (!std::regex_match(word, match, form)) element_.fail("'" + word + "' is not a frame range");
+        if (!std::regex_match(word, match, form))
+            element_.fail("'" + word + "' is not a frame range");
         const int first = std::stoi(match[1]);
-        const int last = match[3].matched ? std::stoi(match[3]) : match[2].matched ? frameCount : first;
+        const int last = match[3].matched   ? std::stoi(match[3])
+                         : match[2].matched ? frameCount
+                                            : first;
         if (first < 1 || first > last || last > frameCount) {
             element_.fail("frames " + word + " lie outside 1-" + std::to_string(frameCount));
         }

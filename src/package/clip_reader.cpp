@@ -33,7 +33,8 @@ std::vector<Keyframe> readMotion(const Attributes& element, const Placement& pla
         const Attributes key(child, element.copy());
         key.allow(std::string("frame") + poseAttributes);
         if (motion.empty()) {
-            motion.push_back({placement.frames.empty() ? 1 : placement.frames[0].first, element.pose()});
+            motion.push_back(
+                {placement.frames.empty() ? 1 : placement.frames[0].first, element.pose()});
         }
         const int frame = key.count("frame", 0);
         if (frame <= motion.back().frame || frame > frameCount) {
@@ -113,7 +114,8 @@ void ClipReader::readAll() {
 void ClipReader::declare(const Element& element) {
     const Attributes attributes(element, {});
     if (element.tag() == "clip") {
-        attributes.allow(attributes.has("like") ? "class like" : "class frames window plays button");
+        attributes.allow(attributes.has("like") ? "class like"
+                                                : "class frames window plays button");
         const std::string name = attributes.requiredName("class");
         if (folder_.library_.find(name) || !classes_.emplace(name, element).second) {
             element.fail("there is already a clip class '" + name + "'");
@@ -219,7 +221,8 @@ ClipReader::Placements ClipReader::readScene(const Attributes& user, int frameCo
     return placements;
 }
 
-void ClipReader::readPlacements(const Element& element, Copy outer, int frameCount, Placements& out) {
+void ClipReader::readPlacements(const Element& element, Copy outer, int frameCount,
+                                Placements& out) {
     const Attributes all(element, outer);
     if (element.tag() == "include") {
         all.allow("scene");
@@ -240,7 +243,8 @@ void ClipReader::readPlacements(const Element& element, Copy outer, int frameCou
     }
 }
 
-void ClipReader::readCopy(const Attributes& element, Point offset, int frameCount, Placements& out) {
+void ClipReader::readCopy(const Attributes& element, Point offset, int frameCount,
+                          Placements& out) {
     Placement placement{.name = element.name("name"),
                         .frames = element.frames(frameCount),
                         .pose = element.pose(),
@@ -255,7 +259,8 @@ void ClipReader::readCopy(const Attributes& element, Point offset, int frameCoun
     const auto looks = readContent(element);
     for (const ClipDefinition* look : looks) {
         if (look && placement.startFrame > look->frameCount) {
-            element.element().fail("that clip has no frame " + std::to_string(placement.startFrame));
+            element.element().fail("that clip has no frame " +
+                                   std::to_string(placement.startFrame));
         }
     }
     if (looks.size() == 1) {
@@ -323,7 +328,9 @@ const ClipDefinition& ClipReader::readButton(const Attributes& element) {
 
     ClipDefinition face = readTimeline(element, "length");
     face.placements.insert(face.placements.begin(), {pictures[0]});
-    const auto scaled = [&](double by) { return Pose{.scaleX = by, .scaleY = by, .pivot = box.centre()}; };
+    const auto scaled = [&](double by) {
+        return Pose{.scaleX = by, .scaleY = by, .pivot = box.centre()};
+    };
     return folder_.library_.add(
         {.frameCount = 3,
          .placements = {{.definition = &folder_.library_.add(std::move(face)),

@@ -37,7 +37,8 @@ Package::Package(fs::path root) : root_(std::move(root)) {
 
 const Folder& Package::folder(const std::string& name) {
     const auto found = entries_.find(name);
-    if (found == entries_.end()) throw AssetError((root_ / name).string() + ": there is no art here");
+    if (found == entries_.end())
+        throw AssetError((root_ / name).string() + ": there is no art here");
     Entry& entry = found->second;
     if (!entry.folder) {
         std::ranges::sort(entry.files);
@@ -49,7 +50,8 @@ const Folder& Package::folder(const std::string& name) {
 }
 
 void Package::loadNext() {
-    const auto unread = std::ranges::find_if(entries_, [](const auto& entry) { return !entry.second.folder; });
+    const auto unread =
+        std::ranges::find_if(entries_, [](const auto& entry) { return !entry.second.folder; });
     if (unread != entries_.end()) folder(unread->first);
 }
 

@@ -35,7 +35,8 @@ private:
     };
 
     void readTopLevel(const Element& element, std::vector<Reference>& references);
-    void scan(const Element& element, std::vector<Part*> within, std::vector<Reference>& references);
+    void scan(const Element& element, std::vector<Part*> within,
+              std::vector<Reference>& references);
     void rejectCycles() const;
     const Part* findPart(const std::string& id) const;
 

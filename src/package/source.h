@@ -39,7 +39,8 @@ struct Element {
     std::vector<Element> children() const;
     [[noreturn]] void fail(const std::string& message) const;
 
-    /// Reads `text`, the value of `attribute`, as numbers; fails unless there are `least` to `most`.
+    /// Reads `text`, the value of `attribute`, as numbers; fails unless there are `least` to
+    /// `most`.
     std::vector<double> numbers(std::string_view attribute, const std::string& text,
                                 std::size_t least, std::size_t most) const;
     /// Reads `text` as "x y w h".

@@ -47,8 +47,8 @@ bool FileStore::readFile() {
 bool FileStore::readLine(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) return true;
-    const auto equals = line.find_first_not_of(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const auto equals =
+        line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     if (equals == 0 || equals == std::string_view::npos || line[equals] != '=') return false;
 
     int value = 0;
@@ -64,8 +64,8 @@ void FileStore::setDamagedFileAside() {
         const fs::path aside = file_.string() + ".damaged-" + std::to_string(number);
         if (fs::exists(aside)) continue;
         if (fs::exists(file_)) fs::rename(file_, aside);
-        log_ << "store: part of the saved progress could not be read; it is kept as " << aside.string()
-             << std::endl;
+        log_ << "store: part of the saved progress could not be read; it is kept as "
+             << aside.string() << std::endl;
         damaged_ = false;
     }
 }
@@ -84,7 +84,8 @@ void FileStore::flush() {
         fs::rename(draft, file_);
         Descriptor(::open(file_.parent_path().c_str(), O_RDONLY | O_CLOEXEC)).sync();
     } catch (const std::system_error& error) {
-        log_ << "store: cannot save " << file_.string() << ": " << error.code().message() << std::endl;
+        log_ << "store: cannot save " << file_.string() << ": " << error.code().message()
+             << std::endl;
     }
 }
 

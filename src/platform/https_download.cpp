@@ -10,7 +10,8 @@ CURLM* newMulti() {
 
 }  // namespace
 
-HttpsDownload::HttpsDownload(const std::string& address, const DownloadRules& rules, std::ostream& log)
+HttpsDownload::HttpsDownload(const std::string& address, const DownloadRules& rules,
+                             std::ostream& log)
     : mostBytes_(rules.mostBytes),
       log_(log),
       multi_(newMulti(), curl_multi_cleanup),
@@ -42,7 +43,8 @@ HttpsDownload::~HttpsDownload() {
     if (multi_ && easy_) curl_multi_remove_handle(multi_.get(), easy_.get());
 }
 
-std::size_t HttpsDownload::receive(char* data, std::size_t size, std::size_t count, void* download) {
+std::size_t HttpsDownload::receive(char* data, std::size_t size, std::size_t count,
+                                   void* download) {
     auto& self = *static_cast<HttpsDownload*>(download);
     if (self.bytes_.size() + size * count > self.mostBytes_) return 0;
     self.bytes_.append(data, size * count);

@@ -9,7 +9,8 @@ using Kind = Input::Kind;
 std::optional<Input> InputTranslator::translate(const SDL_Event& event, Point windowSize) {
     const auto mouse = [&](const auto& data, Kind kind) -> std::optional<Input> {
         if (data.which == SDL_TOUCH_MOUSEID) return std::nullopt;  // The echo of a finger.
-        return pointer({SDL_MOUSE_TOUCHID, 0}, kind, {data.x / windowSize.x, data.y / windowSize.y});
+        return pointer({SDL_MOUSE_TOUCHID, 0}, kind,
+                       {data.x / windowSize.x, data.y / windowSize.y});
     };
     const auto finger = [&](Kind kind) -> std::optional<Input> {
         const SDL_TouchFingerEvent& touch = event.tfinger;
@@ -22,7 +23,8 @@ std::optional<Input> InputTranslator::translate(const SDL_Event& event, Point wi
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return mouse(event.button, event.type == SDL_MOUSEBUTTONDOWN ? Kind::press : Kind::release);
+            return mouse(event.button,
+                         event.type == SDL_MOUSEBUTTONDOWN ? Kind::press : Kind::release);
         case SDL_MOUSEMOTION:
             return mouse(event.motion, Kind::move);
         case SDL_FINGERDOWN:

@@ -10,7 +10,18 @@ namespace vorrand {
 
 /// What the player or the system did, in the game's own terms.
 struct Input {
-    enum class Kind { press, move, release, lift, leave, backKey, activate, deactivate, expose, quit };
+    enum class Kind {
+        press,
+        move,
+        release,
+        lift,
+        leave,
+        backKey,
+        activate,
+        deactivate,
+        expose,
+        quit
+    };
 
     Kind kind;  ///< `lift` is a finger's release, after which nothing is hovered over.
     Point at;   ///< On the stage.

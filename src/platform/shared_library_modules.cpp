@@ -15,7 +15,8 @@ std::unique_ptr<Download> SharedLibraryModules::fetch(const std::string& address
 
 std::string SharedLibraryModules::sha256(const std::string& bytes) const {
     unsigned char digest[SHA256_DIGEST_LENGTH];
-    if (!SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest)) return {};
+    if (!SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest))
+        return {};
     std::string hex;
     for (const unsigned char byte : digest) {
         hex += "0123456789abcdef"[byte >> 4];
@@ -39,7 +40,8 @@ std::optional<LevelKit> SharedLibraryModules::load(const std::string& bytes) {
 SharedLibraryModules::Loaded SharedLibraryModules::open(const std::string& bytes) const {
     Descriptor file(::memfd_create("vorrand-level", MFD_CLOEXEC | MFD_ALLOW_SEALING));
     file.write(bytes);
-    if (::fcntl(file.number(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL)) {
+    if (::fcntl(file.number(), F_ADD_SEALS,
+                F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL)) {
         throw std::system_error(errno, std::generic_category());
     }
     void* library = ::dlopen(("/proc/self/fd/" + std::to_string(file.number())).c_str(), RTLD_NOW);
@@ -52,7 +54,8 @@ SharedLibraryModules::Loaded SharedLibraryModules::open(const std::string& bytes
     if (!entry) throw std::runtime_error("it is not a level for this version of the game");
     const LevelModule* module = entry();
     std::vector<Folder::File> files;
-    for (const auto& [name, text] : module->art) files.push_back({std::string(name), std::string(text)});
+    for (const auto& [name, text] : module->art)
+        files.push_back({std::string(name), std::string(text)});
     return {module, std::make_unique<Folder>(files, &commonArt_)};
 }
 

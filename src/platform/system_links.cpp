@@ -19,7 +19,8 @@ void SystemLinks::open(const std::string& address) {
     std::string argument = address;
     char* const arguments[] = {opener_.data(), argument.data(), nullptr};
     pid_t child = 0;
-    if (const int error = ::posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ)) {
+    if (const int error =
+            ::posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ)) {
         log_ << "link: cannot run " << opener_ << ": " << std::strerror(error) << std::endl;
         return;
     }

@@ -33,9 +33,10 @@ Window::Window(bool fullScreen) {
 
     SDL_Rect size{0, 0, static_cast<int>(stageRect.w), static_cast<int>(stageRect.h)};
     if (fullScreen) SDL_GetDisplayBounds(0, &size);
-    window_ = SDL_CreateWindow(
-        "Vorrand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-        SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE));
+    window_ =
+        SDL_CreateWindow("Vorrand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                         SDL_WINDOW_ALLOW_HIGHDPI |
+                             (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE));
     if (!window_) fail("the window cannot be opened");
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_DisableScreenSaver();
@@ -81,7 +82,8 @@ void Window::present(const Clip& root) {
 }
 
 void Window::showHandCursor(bool hand) {
-    if (std::exchange(handShown_, hand) != hand) SDL_SetCursor(hand ? hand_ : SDL_GetDefaultCursor());
+    if (std::exchange(handShown_, hand) != hand)
+        SDL_SetCursor(hand ? hand_ : SDL_GetDefaultCursor());
 }
 
 Millis Window::refreshInterval() const {

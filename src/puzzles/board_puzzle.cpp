@@ -10,7 +10,9 @@ namespace {
 class Board : public std::enable_shared_from_this<Board> {
 public:
     Board(BoardPuzzle rules, Room& room, const Clip& clip)
-        : rules_(std::move(rules)), room_(room), cells_(numbered(clip, rules_.stem, rules_.cells)) {}
+        : rules_(std::move(rules)),
+          room_(room),
+          cells_(numbered(clip, rules_.stem, rules_.cells)) {}
 
     void reset() {
         for (int number = 1; number <= rules_.cells; ++number) {
@@ -24,8 +26,8 @@ private:
     const Clip& cell(int number) const { return cells_.at(number - 1); }
 
     bool goalMet(const BoardPuzzle::Stage& stage) const {
-        return std::ranges::all_of(stage.goal,
-                                   [this](auto goal) { return cell(goal.first).frame() == goal.second; });
+        return std::ranges::all_of(
+            stage.goal, [this](auto goal) { return cell(goal.first).frame() == goal.second; });
     }
 
     const BoardPuzzle::Stage& stage() const {
@@ -38,8 +40,9 @@ private:
             if (std::ranges::count(stage().deadCells, number)) {
                 cell(number).disarm();
             } else {
-                cell(number).arm(Gesture::press,
-                                 [board = shared_from_this(), number] { board->click_fun(number); });
+                cell(number).arm(Gesture::press, [board = shared_from_this(), number] {
+                    board->click_fun(number);
+                });
             }
         }
     }

@@ -13,7 +13,8 @@ struct BoardPuzzle {
 
     /// The board is in the first stage whose goal is not yet met, and solved when all are.
     struct Stage {
-        std::map<int, std::vector<int>> moves;  ///< From a cell that is not listed, nothing happens.
+        std::map<int, std::vector<int>>
+            moves;  ///< From a cell that is not listed, nothing happens.
         Contents goal;
         std::vector<int> deadCells;  ///< They take no presses in this stage.
     };

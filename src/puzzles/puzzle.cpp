@@ -15,7 +15,8 @@ void Reward::grant(Room& room) const {
 
 std::vector<Clip> numbered(const Clip& parent, const std::string& stem, std::size_t count) {
     std::vector<Clip> clips;
-    while (clips.size() < count) clips.push_back(parent.child(stem, static_cast<int>(clips.size()) + 1));
+    while (clips.size() < count)
+        clips.push_back(parent.child(stem, static_cast<int>(clips.size()) + 1));
     return clips;
 }
 

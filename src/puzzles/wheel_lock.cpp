@@ -8,7 +8,8 @@ void WheelLock::operator()(Room& room, const Clip& lock) const {
     for (const Row& row : wheels) {
         for (const Clip& wheel : numbered(lock, row.stem, row.targets.size())) {
             if (wheel.frameCount() != row.frames) {
-                throw MissingArt(wheel.path() + " should have " + std::to_string(row.frames) + " frames");
+                throw MissingArt(wheel.path() + " should have " + std::to_string(row.frames) +
+                                 " frames");
             }
             all.push_back(wheel);
         }

@@ -8,7 +8,8 @@ namespace vorrand {
 namespace {
 
 /// A box blur along each row. The result is transposed, so that calling it twice blurs both ways.
-std::vector<float> blurRowsAndTurn(const std::vector<float>& in, int width, int height, int radius) {
+std::vector<float> blurRowsAndTurn(const std::vector<float>& in, int width, int height,
+                                   int radius) {
     std::vector<float> out(in.size());
     const float weight = 1.0f / static_cast<float>(2 * radius + 1);
     for (int y = 0; y < height; ++y) {
@@ -39,12 +40,14 @@ void blurAlpha(const Surface& mask, double sigma, double strength) {
     // Two boxes of this width have the Gaussian's variance, and look round enough.
     const int radius = std::max(1, static_cast<int>(std::lround(sigma * std::sqrt(1.5) - 0.5)));
     for (int pass = 0; pass < 2; ++pass) {
-        values = blurRowsAndTurn(blurRowsAndTurn(values, width, height, radius), height, width, radius);
+        values =
+            blurRowsAndTurn(blurRowsAndTurn(values, width, height, radius), height, width, radius);
     }
     auto value = values.begin();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            data[y * stride + x] = static_cast<unsigned char>(std::clamp(*value++ * strength, 0.0, 255.0));
+            data[y * stride + x] =
+                static_cast<unsigned char>(std::clamp(*value++ * strength, 0.0, 255.0));
         }
     }
     cairo_surface_mark_dirty(mask.get());

@@ -43,7 +43,8 @@ public:
         }
         for (const Clip& child : clip.children()) add(child, outlook, list);
         if (clip.glow() && std::ssize(list) > start) {
-            const DrawOp glow = glowAround({list.begin() + start, list.end()}, *clip.glow(), outlook);
+            const DrawOp glow =
+                glowAround({list.begin() + start, list.end()}, *clip.glow(), outlook);
             list.insert(list.begin() + start, glow);
         }
     }
@@ -57,7 +58,8 @@ private:
         const Rect box = shifted(part, origin.x, origin.y).intersected(outlook.cut);
         if (box.empty()) return;
         // A picture that fits on the screen is drawn whole, so that it can slide about for free.
-        if (part.w > screen_.w + 2 || part.h > screen_.h + 2) part = shifted(box, -origin.x, -origin.y);
+        if (part.w > screen_.w + 2 || part.h > screen_.h + 2)
+            part = shifted(box, -origin.x, -origin.y);
         list.push_back({PictureOp{{&picture, linear, part}, origin}, box, outlook.alpha});
     }
 
@@ -65,8 +67,10 @@ private:
                         DisplayList& list) {
         const double widest = 1.1 * style.size * static_cast<double>(text.size());
         const Rect room{-style.anchor * widest, -style.size, widest, 1.3 * style.size};
-        const Rect box = outlook.toScreen.apply(room.grown(2)).roundedOut().intersected(outlook.cut);
-        if (!box.empty()) list.push_back({TextOp{text, style, outlook.toScreen}, box, outlook.alpha});
+        const Rect box =
+            outlook.toScreen.apply(room.grown(2)).roundedOut().intersected(outlook.cut);
+        if (!box.empty())
+            list.push_back({TextOp{text, style, outlook.toScreen}, box, outlook.alpha});
     }
 
     DrawOp glowAround(DisplayList sources, const Glow& glow, const Outlook& outlook) const {

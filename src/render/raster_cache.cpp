@@ -43,7 +43,8 @@ void RasterCache::prepare(const std::vector<Raster>& wanted) {
         const int count = part.w * part.h < pixelsWorthSharing ? 1 : 4;
         const int height = static_cast<int>(part.h);
         for (int i = 0; i < count; ++i) {
-            bands.push_back({raster, rowsOf(surface, part, height * i / count, height * (i + 1) / count)});
+            bands.push_back(
+                {raster, rowsOf(surface, part, height * i / count, height * (i + 1) / count)});
         }
         cairo_surface_mark_dirty(surface.get());
     }
@@ -56,7 +57,8 @@ void RasterCache::prepare(const std::vector<Raster>& wanted) {
 void RasterCache::makeRoom(std::size_t entriesToKeep) {
     double pixels = 0;
     for (const Entry& entry : entries_) pixels += entry.raster.part.w * entry.raster.part.h;
-    while (entries_.size() > entriesToKeep && (pixels > mostPixels || entries_.size() > mostEntries)) {
+    while (entries_.size() > entriesToKeep &&
+           (pixels > mostPixels || entries_.size() > mostEntries)) {
         pixels -= entries_.back().raster.part.w * entries_.back().raster.part.h;
         entries_.pop_back();
     }

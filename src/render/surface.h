@@ -13,8 +13,9 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 /// A cleared image whose top left pixel has the coordinates of `box`'s corner.
 inline Surface makeSurface(cairo_format_t format, const Rect& box) {
-    Surface surface(cairo_image_surface_create(format, static_cast<int>(box.w), static_cast<int>(box.h)),
-                    cairo_surface_destroy);
+    Surface surface(
+        cairo_image_surface_create(format, static_cast<int>(box.w), static_cast<int>(box.h)),
+        cairo_surface_destroy);
     cairo_surface_set_device_offset(surface.get(), -box.x, -box.y);
     return surface;
 }

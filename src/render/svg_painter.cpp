@@ -19,7 +19,8 @@ std::string documentOf(const Picture& picture) {
 }
 
 [[noreturn]] void fail(const Picture& picture, GError* error) {
-    const std::string message = "the picture '" + picture.name + "' cannot be drawn: " + error->message;
+    const std::string message =
+        "the picture '" + picture.name + "' cannot be drawn: " + error->message;
     g_error_free(error);
     throw std::runtime_error(message);
 }

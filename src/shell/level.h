@@ -35,7 +35,8 @@ protected:
 class Level {
 public:
     virtual ~Level() = default;
-    /// What the shell puts on the game page. The level starts itself from this clip's frame actions.
+    /// What the shell puts on the game page. The level starts itself from this clip's frame
+    /// actions.
     virtual const Clip& clip() const = 0;
 };
 

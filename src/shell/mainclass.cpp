@@ -67,7 +67,8 @@ void Mainclass::levelSelected(int level) {
 
 void Mainclass::enterGamePage() {
     visit_ = std::make_unique<LevelVisit>(
-        LevelVisit::Shell{clip_, director_, content_, services_, settings_, progress_, adverts_}, lev_);
+        LevelVisit::Shell{clip_, director_, content_, services_, settings_, progress_, adverts_},
+        lev_);
     clip_["options"].arm(Gesture::click, [this] { optionsFunc(); });
 }
 

@@ -16,7 +16,8 @@ constexpr Scroll upFun{"up_mc", "down_mc", -1, 1000, 900};
 constexpr Scroll downFun{"down_mc", "up_mc", +1, 1030, 1000};
 constexpr double entryHeight = 162;
 
-void scroll(const Scroll& way, const Clip& panel, Tweens& tweens, std::shared_ptr<bool> movePanVar) {
+void scroll(const Scroll& way, const Clip& panel, Tweens& tweens,
+            std::shared_ptr<bool> movePanVar) {
     const Clip list = panel["clip_mc"];
     const Point from = list.position();
     const double travelled = way.direction * from.y;
@@ -34,14 +35,16 @@ void scroll(const Scroll& way, const Clip& panel, Tweens& tweens, std::shared_pt
 void wireMoreGames(const Clip& panel, Tweens& tweens, Links& links, const Settings& settings) {
     const auto movePanVar = std::make_shared<bool>(false);
     for (const Scroll& way : {upFun, downFun}) {
-        panel[way.button].arm(Gesture::press, [=, &tweens] { scroll(way, panel, tweens, movePanVar); });
+        panel[way.button].arm(Gesture::press,
+                              [=, &tweens] { scroll(way, panel, tweens, movePanVar); });
         tweens.pulse(panel[way.button], 1.2, 500ms, 200ms);
     }
     panel["down_mc"].setVisible(false);
 
     for (const auto& [entry, address] : settings.linkArray) {
-        panel["clip_mc"].child("link", entry).arm(Gesture::press,
-                                                  [&links, address = address] { links.open(address); });
+        panel["clip_mc"].child("link", entry).arm(Gesture::press, [&links, address = address] {
+            links.open(address);
+        });
     }
     panel["close_mc"].arm(Gesture::press, [panel, &tweens] {
         tweens.move(panel, {panel.position().x, 1500}, 700ms);

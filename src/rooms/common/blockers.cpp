@@ -2,7 +2,8 @@
 
 namespace vorrand::rooms {
 
-Blockers::Blockers(const Clip& room, const Variant& variant) : roomBlocker_(room[variant.roomBlocker]) {
+Blockers::Blockers(const Clip& room, const Variant& variant)
+    : roomBlocker_(room[variant.roomBlocker]) {
     if (!variant.animationBlocker.empty()) animationBlocker_ = room[variant.animationBlocker];
     update();
 }

@@ -10,7 +10,7 @@ namespace vorrand::rooms {
 /// ones come from a FlagFamily.
 struct Flag {
     template <typename Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     constexpr Flag(Enum named) : number(named) {}
     constexpr Flag(std::string_view family, int member) : stem(family), number(member) {}
 

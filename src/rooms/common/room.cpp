@@ -48,7 +48,8 @@ void Room::checkPlan() const {
     }
     for (const Look& look : plan_.looks) {
         for (const std::string& name : look.names) {
-            if (!art.places(name)) throw MissingArt("no view of " + art.className + " holds '" + name + "'");
+            if (!art.places(name))
+                throw MissingArt("no view of " + art.className + " holds '" + name + "'");
         }
     }
 }
@@ -70,7 +71,8 @@ void Room::enterView() {
     const std::string& firstView = plan_.views.front().label;
     const std::string_view entered = view();
     // A room's clip may open on frames that are no views.
-    if (!gamestart_ && clip_.frame() < clip_.definition().labels.at(firstView)) return show(firstView);
+    if (!gamestart_ && clip_.frame() < clip_.definition().labels.at(firstView))
+        return show(firstView);
 
     const auto listed = std::ranges::find(plan_.views, entered, &View::label);
     parentView_ = listed == plan_.views.end() ? firstView : listed->parent;

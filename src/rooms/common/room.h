@@ -28,10 +28,8 @@ public:
     bool has(Flag flag) const { return value(flag) != 0; }
     bool has(const Condition& condition) const { return condition.holdsIn(*this); }
     template <typename Enum>
-        requires std::is_enum_v<Enum>
-    bool has(Enum flag) const {
-        return has(Flag(flag));
-    }
+    requires std::is_enum_v<Enum>
+    bool has(Enum flag) const { return has(Flag(flag)); }
     /// A flag can hold a count as well: 0 until it is set.
     int value(Flag flag) const;
     void set(Flag flag, int value = 1) { flags_[flag] = value; }
@@ -49,7 +47,8 @@ public:
     void restore(const std::string& name);
 
     // Items.
-    /// Arms a pick-up or a counter piece, or hides it if it has been taken. `then` follows the taking.
+    /// Arms a pick-up or a counter piece, or hides it if it has been taken. `then` follows the
+    /// taking.
     void offer(const Clip& pickUp, int item, Steps then = {});
     /// Arms a use target with the plan's table of uses, for as long as any of its rows is unused.
     void armTarget(const Clip& target, Gesture gesture);

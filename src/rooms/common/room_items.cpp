@@ -65,8 +65,8 @@ bool Room::accepts(const Use& row, int item, const std::string& target) const {
 void Room::hitobject(const Clip& target) {
     const int item = bar_.selected();
     if (item == 0) return;
-    const auto row =
-        std::ranges::find_if(plan_.uses, [&](const Use& each) { return accepts(each, item, target.name()); });
+    const auto row = std::ranges::find_if(
+        plan_.uses, [&](const Use& each) { return accepts(each, item, target.name()); });
     const bool matched = row != plan_.uses.end();
 
     if (!variant().usesKeepSelection) bar_.dropSelection();

@@ -18,13 +18,15 @@ void stepOn(Room& room, const Clip& clip, int last) {
 
 Condition allOf(std::vector<Condition> conditions) {
     return [=](const Room& room) {
-        return std::ranges::all_of(conditions, [&](const Condition& each) { return room.has(each); });
+        return std::ranges::all_of(conditions,
+                                   [&](const Condition& each) { return room.has(each); });
     };
 }
 
 Condition anyOf(std::vector<Condition> conditions) {
     return [=](const Room& room) {
-        return std::ranges::any_of(conditions, [&](const Condition& each) { return room.has(each); });
+        return std::ranges::any_of(conditions,
+                                   [&](const Condition& each) { return room.has(each); });
     };
 }
 
@@ -47,7 +49,9 @@ Condition onFrame(std::string path, int frame) {
 }
 
 Step when(Condition condition, Steps steps, Steps otherwise) {
-    return [=](Room& room, const Clip& self) { room.run(room.has(condition) ? steps : otherwise, self); };
+    return [=](Room& room, const Clip& self) {
+        room.run(room.has(condition) ? steps : otherwise, self);
+    };
 }
 
 Step inOrder(Steps steps) {

@@ -78,9 +78,8 @@ const WheelLock draw1sol{.wheels = {{"g", 10, {6, 9, 3, 7}}},
                          .reward = {{set(open3), freefun1, show("zoom3")}}};
 
 // Four birds, in the order in which they sit on the cleaned mirror.
-const WheelLock birdssol{.wheels = {{"g", 4, {4, 3, 2, 1}}},
-                         .needs = use[2],
-                         .reward = {{set(open6), show("zoom9")}}};
+const WheelLock birdssol{
+    .wheels = {{"g", 4, {4, 3, 2, 1}}}, .needs = use[2], .reward = {{set(open6), show("zoom9")}}};
 
 // The word that the lantern writes in the stars.
 const WheelLock majesticsol{.wheels = {{"g", 8, {1, 2, 3, 4, 5, 6, 7, 8}}},
@@ -113,10 +112,10 @@ const BoardPuzzle changepuz{
     .reward = {{set(pan4), freefun3, show("zoom15")}, 400ms}};
 
 std::vector<View> views() {
-    const std::vector<std::string> bg1array = {
-        "zoom1",  "zoom3",  "zoom5",  "zoom7",  "zoom9",  "zoom13", "zoom15",
-        "zoom17", "zoom18", "zoom19", "zoom20", "zoom21", "zoom23", "zoom24",
-        "zoom26", "zoom29", "zoom30", "zoom31", "zoom37"};
+    const std::vector<std::string> bg1array = {"zoom1",  "zoom3",  "zoom5",  "zoom7",  "zoom9",
+                                               "zoom13", "zoom15", "zoom17", "zoom18", "zoom19",
+                                               "zoom20", "zoom21", "zoom23", "zoom24", "zoom26",
+                                               "zoom29", "zoom30", "zoom31", "zoom37"};
     Steps pots, pictureSockets, casketSockets;
     for (int k = 1; k <= 4; ++k) {
         pots.push_back(target(nth("flower", k) + nth(".hitstobj", 8 + k)));
@@ -171,7 +170,8 @@ std::vector<Look> looks() {
         flowerStand.push_back(potLook(k, nth("flower", k)));
         looks.push_back({{nth("flower", k)}, {potLook(k, itself)}});
     }
-    for (int k = 1; k <= 5; ++k) casket.push_back(frameIf(use[stoneTargets[k - 1]], nth("a", k), 2));
+    for (int k = 1; k <= 5; ++k)
+        casket.push_back(frameIf(use[stoneTargets[k - 1]], nth("a", k), 2));
     picture.push_back(frameIf(pictureComplete, 2));
     flowerStand.push_back(frameIf(potsComplete, 2));
     casket.push_back(frameIf(casketComplete, 2));
@@ -211,7 +211,8 @@ std::vector<Object> objects() {
         {{"gdsfgdfcopy_1664", "gkhk_1862"},
          {{1, {link("b3", "zoom10")}}, {2, {offer("thing4"), birdssol.display()}}}},
         {{"HRDFGcopy_1667"},
-         {{1, {link("c5", "zoom14")}}, {2, {majesticsol.display(), offer("stone1"), offer("thing5")}}}},
+         {{1, {link("c5", "zoom14")}},
+          {2, {majesticsol.display(), offer("stone1"), offer("thing5")}}}},
         {{"hgfhgfcopy3_1673"},
          {{1, {link("d5", "zoom27")}}, {2, {offer("thing8"), shapesol.display()}}}},
         // The flower stand.

@@ -1,0 +1,60 @@
+#include "puzzles/swap_puzzle.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <utility>
+
+namespace vorrand::rooms {
+
+std::vector<Clip> SwapPieces::deal(Room& room, const Clip& puzzle) const {
+    const auto [lo, hi] = std::ranges::minmax(homes);
+    const auto dealt = randomNumber::generateRandom(lo, hi, room.host().chance());
+    const auto clips = numbered(puzzle, stem, homes.size());
+    for (std::size_t i = 0; i < clips.size(); ++i) clips[i].gotoAndStop(dealt.at(i));
+    return clips;
+}
+
+bool SwapPieces::solved(const Room& room, const std::vector<Clip>& pieces) const {
+    return showFrames(pieces, homes) && room.has(needs);
+}
+
+std::vector<int> framesFrom(int first, int last) {
+    std::vector<int> frames(static_cast<std::size_t>(last - first + 1));
+    std::iota(frames.begin(), frames.end(), first);
+    return frames;
+}
+
+void PairSwap::operator()(Room& room, const Clip& puzzle) const {
+    const auto all = pieces.deal(room, puzzle);
+    const auto waiting = std::make_shared<std::optional<Clip>>();
+    for (const Clip& piece : all) {
+        piece.arm(Gesture::press, [=, rules = pieces, &room] {
+            if (const auto first = std::exchange(*waiting, std::nullopt)) {
+                exchangeFrames(*first, piece);
+            } else {
+                *waiting = piece;
+            }
+            if (!rules.solved(room, all)) return;
+            disarmAll(all);
+            rules.reward.grant(room);
+        });
+    }
+}
+
+void SelectorSwap::operator()(Room& room, const Clip& puzzle) const {
+    const auto all = pieces.deal(room, puzzle);
+    for (const Mover& mover : movers) {
+        const Clip selector = puzzle[mover.selector];
+        const Clip piece = all.at(mover.piece - 1);
+        selector.arm(Gesture::press, [selector] { stepAround(selector); });
+        piece.arm(Gesture::press, [=, rules = pieces, &room] {
+            if (selector.frame() > 1) {
+                exchangeFrames(piece, all.at(mover.partners.at(selector.frame() - 2) - 1));
+            }
+            if (rules.solved(room, all)) rules.reward.grant(room);
+        });
+    }
+}
+
+}  // namespace vorrand::rooms
