@@ -4,7 +4,7 @@
 
 #include "package/folder.h"
 #include "platform/https_download.h"
-#include "platform/level_module.h"
+#include "shell/level_module.h"
 
 namespace vorrand {
 

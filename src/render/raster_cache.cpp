@@ -1,67 +1,106 @@
 #include "render/raster_cache.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vorrand {
 namespace {
 
-constexpr double mostPixels = 22e6;  // 88 MB: ten full screens and what stands on them.
-constexpr std::size_t mostEntries = 600;
-constexpr double pixelsWorthSharing = 150e3;
+constexpr double mostBytesReady = 40e6;   // Five screens of 1920 x 1080.
+constexpr double mostBytesPacked = 32e6;  // All views of a room.
+constexpr std::size_t mostEntries = 1500;
 
-struct Band {
-    Raster raster;
-    Surface rows;
-};
+double bytesOf(const Raster& raster) {
+    return 4 * raster.part.w * raster.part.h;
+}
 
-/// Rows of `whole` as a surface of their own, which another thread can draw on.
-Surface rowsOf(const Surface& whole, const Rect& part, int top, int bottom) {
+/// Horizontal strips of a raster's surface as surfaces of their own, for separate threads to work
+/// on. The split does not depend on the machine, so that every machine draws the very same pixels.
+std::vector<Surface> bandsOf(const Raster& raster, const Surface& whole) {
+    const Rect& part = raster.part;
+    const int count = bytesOf(raster) < 600e3 ? 1 : 4;
     const int stride = cairo_image_surface_get_stride(whole.get());
-    Surface rows(cairo_image_surface_create_for_data(
-                     cairo_image_surface_get_data(whole.get()) + std::ptrdiff_t{top} * stride,
-                     CAIRO_FORMAT_ARGB32, static_cast<int>(part.w), bottom - top, stride),
-                 cairo_surface_destroy);
-    cairo_surface_set_device_offset(rows.get(), -part.x, -part.y - top);
-    return rows;
+    std::vector<Surface> bands;
+    for (int band = 0; band < count; ++band) {
+        const int top = static_cast<int>(part.h) * band / count;
+        const int bottom = static_cast<int>(part.h) * (band + 1) / count;
+        bands.emplace_back(
+            cairo_image_surface_create_for_data(
+                cairo_image_surface_get_data(whole.get()) + std::ptrdiff_t{top} * stride,
+                CAIRO_FORMAT_ARGB32, static_cast<int>(part.w), bottom - top, stride),
+            cairo_surface_destroy);
+        cairo_surface_set_device_offset(bands.back().get(), -part.x, -part.y - top);
+    }
+    return bands;
 }
 
 }  // namespace
 
 void RasterCache::prepare(const std::vector<Raster>& wanted) {
-    std::vector<Band> bands;
     for (const Raster& raster : wanted) {
-        if (const auto known = std::ranges::find(entries_, raster, &Entry::raster);
-            known != entries_.end()) {
+        const auto known = std::ranges::find(entries_, raster, &Entry::raster);
+        if (known == entries_.end()) {
+            entries_.push_front({raster});
+        } else {
             entries_.splice(entries_.begin(), entries_, known);
-            continue;
         }
-        const Rect& part = raster.part;
-        const Surface surface = makeSurface(CAIRO_FORMAT_ARGB32, part);
-        entries_.push_front({raster, surface});
-        // A fixed split, so that every machine draws the very same pixels.
-        const int count = part.w * part.h < pixelsWorthSharing ? 1 : 4;
-        const int height = static_cast<int>(part.h);
-        for (int i = 0; i < count; ++i) {
-            bands.push_back(
-                {raster, rowsOf(surface, part, height * i / count, height * (i + 1) / count)});
-        }
-        cairo_surface_mark_dirty(surface.get());
     }
     makeRoom(wanted.size());
-    workers_.run(bands.size(), [&](std::size_t job, std::size_t worker) {
-        painters_[worker].paint(bands[job].raster, bands[job].rows);
-    });
+
+    std::vector<Job> jobs;
+    for (const Raster& raster : wanted) {
+        Entry& entry = *std::ranges::find(entries_, raster, &Entry::raster);
+        if (!entry.surface) fill(entry, jobs);
+    }
+    run(jobs);
 }
 
-void RasterCache::makeRoom(std::size_t entriesToKeep) {
-    double pixels = 0;
-    for (const Entry& entry : entries_) pixels += entry.raster.part.w * entry.raster.part.h;
-    while (entries_.size() > entriesToKeep &&
-           (pixels > mostPixels || entries_.size() > mostEntries)) {
-        pixels -= entries_.back().raster.part.w * entries_.back().raster.part.h;
-        entries_.pop_back();
+void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
+    entry.surface = makeSurface(CAIRO_FORMAT_ARGB32, entry.raster.part);
+    cairo_surface_mark_dirty(entry.surface.get());
+    const auto bands = bandsOf(entry.raster, entry.surface);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        jobs.push_back([&entry, i, band = bands[i]](SvgPainter& painter) {
+            if (entry.packed.empty()) {
+                painter.paint(entry.raster, band);
+            } else {
+                entry.packed[i].unpack(band);
+            }
+        });
     }
+}
+
+void RasterCache::makeRoom(std::size_t entriesInUse) {
+    std::vector<Job> packing;
+    std::vector<Surface> leaving;  // Alive until they are packed.
+    double ready = 0;
+    double packed = 0;
+    std::size_t count = 0;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        const bool inUse = ++count <= entriesInUse;
+        for (const PackedPixels& band : entry->packed) packed += static_cast<double>(band.bytes());
+        if (!inUse && (packed > mostBytesPacked || count > mostEntries)) {
+            entries_.erase(entry, entries_.end());
+            break;
+        }
+        if (inUse || entry->surface) ready += bytesOf(entry->raster);
+        if (inUse || !entry->surface || ready <= mostBytesReady) continue;
+
+        leaving.push_back(std::move(entry->surface));
+        if (!entry->packed.empty()) continue;
+        const auto bands = bandsOf(entry->raster, leaving.back());
+        entry->packed.resize(bands.size());
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            packing.push_back([&to = entry->packed[i], band = bands[i]](SvgPainter&) {
+                to = PackedPixels(band);
+            });
+        }
+    }
+    run(packing);
+}
+
+void RasterCache::run(const std::vector<Job>& jobs) {
+    workers_.run(jobs.size(),
+                 [&](std::size_t job, std::size_t worker) { jobs[job](painters_[worker]); });
 }
 
 const Surface& RasterCache::operator[](const Raster& raster) const {

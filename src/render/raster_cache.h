@@ -1,21 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <vector>
 
 #include "render/display_list.h"
-#include "render/surface.h"
+#include "render/packed_pixels.h"
 #include "render/svg_painter.h"
 #include "render/workers.h"
 
 namespace vorrand {
 
-/// Pictures as pixels, at the sizes at which they were last shown, in a bounded amount of memory.
+/// Pictures as pixels, at the sizes at which they were shown, in a bounded amount of memory. The
+/// latest are ready to use; older ones are kept packed, since unpacking is far quicker than
+/// drawing.
 class RasterCache {
 public:
     explicit RasterCache(Workers& workers) : workers_(workers), painters_(workers.count()) {}
 
-    /// Makes sure that all of these are at hand, drawing the missing ones side by side.
+    /// Makes sure that all of these are at hand, working on the missing ones side by side.
     void prepare(const std::vector<Raster>& wanted);
     /// One of the rasters last prepared.
     const Surface& operator[](const Raster& raster) const;
@@ -23,10 +26,14 @@ public:
 private:
     struct Entry {
         Raster raster;
-        Surface surface;
+        Surface surface;                   ///< None while it is only kept packed.
+        std::vector<PackedPixels> packed;  ///< One for each band, once it has been packed.
     };
+    using Job = std::function<void(SvgPainter&)>;
 
-    void makeRoom(std::size_t entriesToKeep);
+    void fill(Entry& entry, std::vector<Job>& jobs);
+    void makeRoom(std::size_t entriesInUse);
+    void run(const std::vector<Job>& jobs);
 
     Workers& workers_;
     std::vector<SvgPainter> painters_;  ///< One for each worker.

@@ -10,7 +10,7 @@ void setColour(cairo_t* cairo, std::uint32_t colour, double alpha) {
     cairo_set_source_rgba(cairo, channel(16), channel(8), channel(0), alpha);
 }
 
-void paintText(cairo_t* cairo, const TextOp& op, double alpha) {
+void fillText(cairo_t* cairo, const TextOp& op) {
     transform(cairo, op.matrix);
     cairo_select_font_face(cairo, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cairo, op.style.size);
@@ -25,7 +25,6 @@ void paintText(cairo_t* cairo, const TextOp& op, double alpha) {
     cairo_text_extents(cairo, op.text.c_str(), &extents);
     cairo_move_to(cairo, -op.style.anchor * extents.x_advance, 0);
     cairo_text_path(cairo, op.text.c_str());
-    setColour(cairo, op.style.colour, alpha);
     cairo_fill(cairo);
 }
 
@@ -76,7 +75,11 @@ void Renderer::paint(cairo_t* cairo, const DrawOp& op) const {
                                  picture->origin.y);
         cairo_paint_with_alpha(cairo, op.alpha);
     } else if (const auto* text = std::get_if<TextOp>(&op.what)) {
-        paintText(cairo, *text, op.alpha);
+        // By way of a mask, because Cairo smooths an outline differently where a clip cuts it.
+        const Surface letters = makeSurface(CAIRO_FORMAT_A8, op.box);
+        fillText(makeContext(letters).get(), *text);
+        setColour(cairo, text->style.colour, op.alpha);
+        cairo_mask_surface(cairo, letters.get(), 0, 0);
     } else {
         const GlowOp& glow = std::get<GlowOp>(op.what);
         const Surface silhouette = makeSurface(CAIRO_FORMAT_A8, op.box);

@@ -1,7 +1,6 @@
 // What every room has to pass. A room joins by being in the list of rooms and having a route.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "app/room_list.h"
@@ -62,8 +61,7 @@ TEST_P(EveryRoom, OffersNothingTooSmallForAFingerOrUnderTheBanner) {
 
 // Each round follows the route for a while, lets a monkey loose there, and walks the route again.
 TEST_P(EveryRoom, CanStillBeEscapedAfterRandomTaps) {
-    const char* asked = std::getenv("VORRAND_RANDOM_ROUNDS");
-    const int rounds = asked ? std::atoi(asked) : 8;
+    const int rounds = randomRounds(8);
 
     int moves = 0;
     InRoom counting(level);

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "player.h"
 
 namespace vorrand {
+
+/// How many rounds of random input to play: few, unless VORRAND_RANDOM_ROUNDS asks for more.
+inline int randomRounds(int usual) {
+    const char* asked = std::getenv("VORRAND_RANDOM_ROUNDS");
+    return asked ? std::atoi(asked) : usual;
+}
 
 /// Taps, drags and waits at random, mostly on things that do something, and seldom waits long
 /// enough for an animation to end.
