@@ -11,6 +11,14 @@ std::uint32_t pixel(const Renderer& renderer, int x, int y) {
     return renderer.row(y)[x] & 0xffffff;
 }
 
+std::vector<std::uint32_t> pixels(const Renderer& renderer) {
+    std::vector<std::uint32_t> all;
+    for (int y = 0; y < renderer.screen().h; ++y) {
+        for (int x = 0; x < renderer.screen().w; ++x) all.push_back(pixel(renderer, x, y));
+    }
+    return all;
+}
+
 TEST(Renderer, FillsAnyScreenExactlyAndStaysSharp) {
     Sketch s(R"(<clip class="root"><picture src="red" x="600" scale="3"/></clip>)");
     Renderer renderer(2400, 675);
@@ -58,10 +66,7 @@ TEST(Renderer, RedrawsOnlyWhatChangedAndEndsUpWithTheSamePixels) {
         EXPECT_TRUE(redrawn.w > 0 && redrawn.w < 150);
         Renderer fresh(600, 338);
         fresh.draw(s.root);
-        for (int y = 0; y < 338; ++y) {
-            ASSERT_TRUE(std::equal(kept.row(y), kept.row(y) + 600, fresh.row(y)))
-                << &change - changes;
-        }
+        EXPECT_TRUE(pixels(kept) == pixels(fresh)) << "change " << &change - changes;
     }
 }
 
@@ -72,7 +77,7 @@ TEST(Renderer, APictureThatWasPackedAwayComesBackUnchanged) {
     const auto drawAt = [&](double degrees) {
         s.root["big"].setRotation(degrees);
         renderer.draw(s.root);
-        return std::vector(renderer.row(0), renderer.row(1079));
+        return pixels(renderer);
     };
     const auto first = drawAt(0);
     for (int degrees = 1; degrees <= 15; ++degrees) drawAt(degrees);
