@@ -10,6 +10,7 @@ const std::map<int, rooms::Plan (*)()>& roomList() {
     // clang-format off
     static const std::map<int, rooms::Plan (*)()> list = {
         {2, rooms::level2},
+        {3, rooms::level3},
     };
     // clang-format on
     return list;
