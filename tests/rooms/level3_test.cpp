@@ -22,6 +22,7 @@ TEST_F(Level3, AsksForAnAdvertAtEachMilestone) {
 }
 
 TEST_F(Level3, TheChestAndTheKiteBoxStayShutUntilTheirCluesWereSeen) {
+    EXPECT_EQ(frameOf("train"), 1);  // From afar, the blinds keep the answer to themselves.
     walk.visit({"hit2", "brownbox.a1"});
     walk.dial("boxcolsol.g", {3, 2, 1});
     EXPECT_EQ(player.view(), "zoom3");
@@ -33,6 +34,9 @@ TEST_F(Level3, TheChestAndTheKiteBoxStayShutUntilTheirCluesWereSeen) {
     EXPECT_EQ(player.view(), "zoom8");
     walk.tap("back_btn");
     EXPECT_EQ(player.view(), "zoom7");  // The one view that does not lead back to the room.
+
+    walk.visit({"hit1"});
+    EXPECT_EQ(frameOf("train"), 2);
 }
 
 TEST_F(Level3, TheLanternBoxNeedsEachLanternToHaveBeenLitOnce) {
@@ -80,7 +84,7 @@ TEST_F(Level3, TheBookKeepsItsCubesAndStaysOnTheBarUntilItIsEmpty) {
                      "bookchangesol.g4", "bookchangesol.g4"});
     player.tap("bookchangesol.g4");
     EXPECT_TRUE(player.find("bookchangesol.g1").glow());
-    EXPECT_FALSE(player.reachable("bookchangesol.g1"));
+    EXPECT_FALSE(player.find("bookchangesol.g1").armed());
     player.wait(300ms);
 
     walk.tap("book.thing4");
@@ -110,7 +114,7 @@ TEST_F(Level3, BeesMoveOnlyToTheNextSquareAndTheBoxWaitsForTheCard) {
     walk.openPanel(7);
     tapCells({24});
     EXPECT_TRUE(player.find("boxchangepuz.g16").glow());
-    EXPECT_FALSE(player.find("boxchangepuz.g24").glow() || player.reachable("boxchangepuz.g24"));
+    EXPECT_FALSE(player.find("boxchangepuz.g24").glow() || player.find("boxchangepuz.g24").armed());
     player.wait(499ms);
     EXPECT_FALSE(player.reachable("thing9"));
     player.wait(1ms);

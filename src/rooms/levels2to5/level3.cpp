@@ -144,7 +144,7 @@ std::vector<View> views() {
     }
     return {
         {"bg1", "", {when(doorComplete, {send("door", 2)}, {roomSpots})}},
-        {"zoom1", "bg1", {set(open1)}},
+        {"zoom1", "bg1", {set(open1), after(200ms, {restore("train")})}},
         {"zoom4", "bg1", {hotSpots({"zoom5", "zoom9", "zoom15", "zoom23"}, 10)}},
         {"zoom6", "bg1", {target("hole1.hitstobj1")}},
         {"zoom8", "zoom7"},
@@ -161,6 +161,7 @@ std::vector<Look> looks() {
         door.push_back(frameIf(use[each.pegTarget], each.name, 6));
     }
     return {
+        {{"train"}, {frameIf(open1, 2)}},
         {{"brownbox"}, {frameIf(open2, 2)}},
         {{"violet1"}, {frameIf(open3, 3)}},
         {{"violet2"}, {frameIf(open7, 3)}},
