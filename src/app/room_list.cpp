@@ -11,6 +11,7 @@ const std::map<int, rooms::Plan (*)()>& roomList() {
     static const std::map<int, rooms::Plan (*)()> list = {
         {2, rooms::level2},
         {3, rooms::level3},
+        {7, rooms::level7},
     };
     // clang-format on
     return list;
