@@ -37,6 +37,7 @@ void gatherTheLetters(Walker& walk) {
     walk.visit({"hit1", "hita1"});
     walk.openPanel(5);
     walk.tap("crpz.gd");
+    walk.openPanel(5);  // Closing it forgets any stray presses.
     std::vector<std::string> presses;
     for (int insect = 1; insect <= 4; ++insect) {
         presses.insert(presses.end(), 2 * insect, nth("clrpz.s", insect));
