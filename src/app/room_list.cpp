@@ -9,6 +9,7 @@ Plan level1(), level2(), level3(), level4(), level5(), level6(), level7(), level
 const std::map<int, rooms::Plan (*)()>& roomList() {
     // clang-format off
     static const std::map<int, rooms::Plan (*)()> list = {
+        {1, rooms::level1},
         {2, rooms::level2},
         {3, rooms::level3},
         {7, rooms::level7},

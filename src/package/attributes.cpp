@@ -1,10 +1,20 @@
 #include "package/attributes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <regex>
 
 namespace vorrand {
+namespace {
+
+std::optional<int> wholeNumber(std::string_view digits, int base = 10) {
+    int value = 0;
+    const auto [stop, error] = std::from_chars(digits.begin(), digits.end(), value, base);
+    return error == std::errc() && stop == digits.end() && value >= 0 ? std::optional(value)
+                                                                      : std::nullopt;
+}
+
+}  // namespace
 
 void Attributes::allow(const std::string& names) const {
     const auto allowed = words(names);
@@ -73,16 +83,13 @@ std::optional<Rect> Attributes::rect(const char* name) const {
 }
 
 std::vector<FrameRange> Attributes::frames(int frameCount) const {
-    static const std::regex form(R"((\d{1,5})(-(\d{1,5})?)?)");
     std::vector<FrameRange> ranges;
     for (const std::string& word : words(name("frames"))) {
-        std::smatch match;
-        if (!std::regex_match(word, match, form))
-            element_.fail("'" + word + "' is not a frame range");
-        const int first = std::stoi(match[1]);
-        const int last = match[3].matched   ? std::stoi(match[3])
-                         : match[2].matched ? frameCount
-                                            : first;
+        const auto dash = word.find('-');
+        const auto from = wholeNumber(word.substr(0, dash));
+        const auto to = word.ends_with('-') ? frameCount : wholeNumber(word.substr(dash + 1));
+        if (!from || !to) element_.fail("'" + word + "' is not a frame range");
+        const int first = *from, last = *to;
         if (first < 1 || first > last || last > frameCount) {
             element_.fail("frames " + word + " lie outside 1-" + std::to_string(frameCount));
         }
@@ -113,10 +120,12 @@ TextStyle Attributes::textStyle() const {
     TextStyle style;
     style.size = number("size", style.size);
     if (has("color")) {
-        static const std::regex form("#[0-9a-fA-F]{6}");
         const std::string colour = text("color");
-        if (!std::regex_match(colour, form)) element_.fail("'color' should look like #3a2410");
-        style.colour = static_cast<std::uint32_t>(std::stoul(colour.substr(1), nullptr, 16));
+        const auto value = colour.size() == 7 && colour[0] == '#'
+                               ? wholeNumber(colour.substr(1), 16)
+                               : std::nullopt;
+        if (!value) element_.fail("'color' should look like #3a2410");
+        style.colour = static_cast<std::uint32_t>(*value);
     }
     const std::string align = has("align") ? text("align") : "centre";
     if (align != "left" && align != "centre" && align != "right") {
