@@ -84,7 +84,7 @@ std::vector<View> views() {
         {"s16", "s2"},
         {"s17", "s1", {target("door_hit")}},
         {"s18", "s2", {opens("thot_mc", a5, "thot_mc")}},
-        {"s19", "s2", {set(p2)}},
+        {"s19", "s2", {set(p2), after(100ms, {restore("embroidery")})}},
     };
 }
 
@@ -101,6 +101,7 @@ std::vector<Look> looks() {
         {{"thinks4", "choc_mc"}, {offer(itself, chocolates)}},
         {{"thinks10", "sobj10_mc"}, {offer(itself, coin)}},
         {{"thinks14", "sobj14_mc"}, {offer(itself, parcel)}},
+        {{"embroidery"}, {frameIf(p2, 2)}},
         {{"book_mc", "d_mc"}, {frameIf(a1, 2)}},
         {{"lamp_mc"}, {frameIf(a2, 2)}},
         {{"draw_mc"}, {frameIf(a3, 2)}},
