@@ -14,6 +14,7 @@ const std::map<int, rooms::Plan (*)()>& roomList() {
         {3, rooms::level3},
         {7, rooms::level7},
         {9, rooms::level9},
+        {10, rooms::level10},
     };
     // clang-format on
     return list;

@@ -38,4 +38,30 @@ void StepSequence::operator()(Room& room, const Clip& puzzle) const {
     });
 }
 
+void FlagChain::operator()(Room& room, const Clip& puzzle) const {
+    const auto targets = numbered(puzzle, stem, length);
+    const auto click_fun1 = [rules = *this, &room, puzzle, targets](int step) {
+        const bool inTurn =
+            step == 1 ? room.has(rules.firstStepNeeds) : room.has(rules.steps[step - 1]);
+        if (inTurn) {
+            room.set(rules.steps[step]);
+            targets[step - 1].gotoAndStop(2);
+        } else {
+            for (int each = 1; each <= rules.length; ++each) room.clear(rules.steps[each]);
+            for (const Clip& target : targets) target.gotoAndStop(1);
+        }
+        if (const auto& display = rules.display) {
+            puzzle[display->path].gotoAndStop(inTurn ? display->frames.at(step - 1) : 1);
+        }
+        if (!room.has(rules.steps[rules.length]) || !room.has(rules.needs)) return;
+        disarmAll(targets);
+        rules.reward.grant(room);
+    };
+    startAfter(room.variant().puzzleStartDelay, room, puzzle, [=] {
+        for (int step = 1; step <= std::ssize(targets); ++step) {
+            targets[step - 1].arm(Gesture::press, [=] { click_fun1(step); });
+        }
+    });
+}
+
 }  // namespace vorrand::rooms

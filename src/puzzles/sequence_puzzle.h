@@ -25,4 +25,25 @@ struct StepSequence {
     void operator()(Room& room, const Clip& puzzle) const;
 };
 
+/// Targets that must be pressed in the order of their numbers. Each step is a flag of the room, so
+/// the chain outlives the clip, though its marks do not. A step that is done may be pressed again;
+/// one that comes too early clears them all.
+struct FlagChain {
+    /// A clip that shows which step was pressed last. A wrong press sends it to frame 1.
+    struct Display {
+        std::string path;
+        std::vector<int> frames;  ///< For step 1, 2, ...
+    };
+
+    std::string stem;
+    int length;
+    FlagFamily steps;
+    Condition firstStepNeeds;
+    Condition needs;
+    std::optional<Display> display;
+    Reward reward;
+
+    void operator()(Room& room, const Clip& puzzle) const;
+};
+
 }  // namespace vorrand::rooms

@@ -57,4 +57,33 @@ void SelectorSwap::operator()(Room& room, const Clip& puzzle) const {
     }
 }
 
+void DragSwap::operator()(Room& room, const Clip& puzzle) const {
+    const Clip holder = puzzle[board];
+    const auto all = pieces.deal(room, holder);
+    const auto dragFun = [rules = *this, &room, holder, all](const Clip& pressed) {
+        const Clip floating = room.director().create(rules.floatingClass);
+        holder.add(floating);
+        floating.gotoAndStop(pressed.frame());
+        pressed.gotoAndStop(rules.gapFrame);
+        const auto gap = std::make_shared<Clip>(pressed);
+
+        const auto moveDragFun = [all, floating, gap](Point) {
+            const auto under = std::ranges::find_if(all, [&](const Clip& piece) {
+                return piece != *gap && piece["hit"].hitTest(floating["hit"]);
+            });
+            if (under != all.end()) exchangeFrames(std::exchange(*gap, *under), *under);
+        };
+        const auto stopDragFun = [rules, &room, all, floating, gap] {
+            gap->gotoAndStop(floating.frame());
+            floating.remove();
+            if (!rules.pieces.solved(room, all)) return;
+            room.set(rules.sets);
+            disarmAll(all);
+            rules.pieces.reward.grant(room);
+        };
+        room.director().stage().startDrag(floating, {moveDragFun, stopDragFun});
+    };
+    for (const Clip& piece : all) piece.arm(Gesture::press, [=] { dragFun(piece); });
+}
+
 }  // namespace vorrand::rooms

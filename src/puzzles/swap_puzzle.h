@@ -41,4 +41,18 @@ struct SelectorSwap {
     void operator()(Room& room, const Clip& puzzle) const;
 };
 
+/// A press lifts a piece's picture and leaves a gap. Each piece that the picture is dragged over
+/// gives its own to the gap and becomes the gap; letting go, anywhere, drops the picture into it.
+struct DragSwap {
+    SwapPieces pieces;
+    std::string board;  ///< The child that holds the pieces.
+    int gapFrame;
+    /// The class of the lifted picture. It and every piece have a child `hit`, and it is over a
+    /// piece while the two overlap.
+    std::string floatingClass;
+    Flag sets;  ///< At the moment of success, ahead of the reward.
+
+    void operator()(Room& room, const Clip& puzzle) const;
+};
+
 }  // namespace vorrand::rooms
