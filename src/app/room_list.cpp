@@ -12,6 +12,7 @@ const std::map<int, rooms::Plan (*)()>& roomList() {
         {1, rooms::level1},
         {2, rooms::level2},
         {3, rooms::level3},
+        {5, rooms::level5},
         {7, rooms::level7},
         {8, rooms::level8},
         {9, rooms::level9},

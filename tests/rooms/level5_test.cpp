@@ -46,12 +46,9 @@ TEST_F(Level5, BackLeadsFromTheSwitchToTheMirrorButFromALockToTheRoom) {
 }
 
 TEST_F(Level5, AWrongStepClearsThePathAndIsNoFirstStep) {
-    const std::pair<Numbers, Numbers> pressedAndGlowing[] = {{{9, 10, 6}, {6, 9, 10}},
-                                                             {{9, 10, 11}, {}},
-                                                             {{9, 9, 10}, {}},
-                                                             {{9, 10, 1, 9}, {9}},
-                                                             {{9, 10}, {9, 10}},
-                                                             {{6}, {}}};  // A new visit forgets.
+    const std::pair<Numbers, Numbers> pressedAndGlowing[] = {
+        {{9, 10, 6}, {6, 9, 10}}, {{9, 10, 11}, {}},  {{9, 9, 10}, {}},
+        {{9, 10, 1, 9}, {9}},     {{9, 10}, {9, 10}}, {{6}, {}}};  // A new visit forgets.
     for (const auto& [pressed, glowing] : pressedAndGlowing) {
         walk.visit({"hit9", "c1"});
         press("greenwaypuz.g", pressed);

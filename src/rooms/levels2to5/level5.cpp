@@ -77,14 +77,13 @@ const StepSequence keypuz{.stem = "g",
 
 // Eight pins round a square, to be set as in the needle book. A corner trades with either of its
 // neighbours or with the corner opposite.
-const SelectorSwap needlepuz{.pieces = {.stem = "a",
-                                        .homes = {1, 6, 8, 3, 4, 7, 5, 2},
-                                        .needs = open12,
-                                        .reward = {{set(open20), freefun5, show("zoom20")}}},
-                             .movers = {{1, "g1", {7, 8, 5}},
-                                        {3, "g2", {4, 6, 7}},
-                                        {8, "g3", {2, 1, 4}},
-                                        {6, "g4", {5, 3, 2}}}};
+const SelectorSwap needlepuz{
+    .pieces = {.stem = "a",
+               .homes = {1, 6, 8, 3, 4, 7, 5, 2},
+               .needs = open12,
+               .reward = {{set(open20), freefun5, show("zoom20")}}},
+    .movers = {
+        {1, "g1", {7, 8, 5}}, {3, "g2", {4, 6, 7}}, {8, "g3", {2, 1, 4}}, {6, "g4", {5, 3, 2}}}};
 
 /// The step for each number from 1 to `count`.
 Step forEach(int count, const std::function<Step(int)>& step) {
@@ -181,7 +180,8 @@ std::vector<Object> objects() {
          {{1, {opensBy("a3")}},
           {2, {iconLook(sewingBox, 2), socketsTakeButtons}},
           {3, {iconLook(sewingBox, 3), offer("thing2")}}}},
-        {{"jhblhjl_2173"}, {{1, {opensBy("c2")}}, {2, {offer("thing8"), iconLook(pointeShoes, 2)}}}},
+        {{"jhblhjl_2173"},
+         {{1, {opensBy("c2")}}, {2, {offer("thing8"), iconLook(pointeShoes, 2)}}}},
         {{"hjklhj_2179"}, {{1, {opensBy("e1")}}, {2, {iconLook(purse, 2), offer("thing11")}}}},
         clue("hbgkh_2167", "a6", fan, open6),
         clue("gjghcopy2_2170", "b10", floorPlan, open10),
