@@ -13,6 +13,7 @@ const std::map<int, rooms::Plan (*)()>& roomList() {
         {2, rooms::level2},
         {3, rooms::level3},
         {5, rooms::level5},
+        {6, rooms::level6},
         {7, rooms::level7},
         {8, rooms::level8},
         {9, rooms::level9},
