@@ -60,7 +60,7 @@ const Condition remoteLoaded = allOf({p1, p2});
 
 // The petals of the window's four flowers.
 const WheelLock bwpz{.wheels = {{"s", 10, {5, 7, 3, 4}}}, .reward = {{show("s8")}}};
-// The letters that the television shows on its star, moon and planets.
+// The letters that the television shows on its star, planet, moon and comet.
 const WheelLock bmm{.wheels = {{"s", 26, {2, 15, 15, 13}}}, .reward = {{show("s23")}}};
 // The year that stands backwards in the two mirrors.
 const WheelLock clz{.wheels = {{"s", 9, {8, 9, 1, 7}}}, .reward = {{set(swn), show("s21")}}};
@@ -77,7 +77,9 @@ Step offerFrom(const std::string& holder, const std::string& path, Item item) {
 }
 
 // The loudspeaker and the tank keep the player until they have given up their item.
-const Step holdPlayer = inRoom({hide("bck_btn")});
+Step holdUntil(Flag taken) {
+    return hiddenIf(no(taken), "bck_btn");
+}
 const Step releasePlayer = inRoom({reveal("bck_btn")});
 
 std::vector<View> views() {
@@ -95,10 +97,10 @@ std::vector<View> views() {
         {"s21", "s1", {offerFrom("orange_mc", "sObj12", orangeHalfKey)}},
         {"s23", "s1", {set(h19), offerFrom("alpa_mc", "sObj11", scissors)}},
         {"s25", "s1", {target("hitt7")}},
-        {"s26", "s1", {holdPlayer, link("magnets_mc", "s28")}},
+        {"s26", "s1", {holdUntil(h32), link("magnets_mc", "s28")}},
         {"s28",
          "s1",
-         {holdPlayer, offer("sObj15", magnet, {restore("speaker1_mc"), releasePlayer})}},
+         {holdUntil(h32), offer("sObj15", magnet, {restore("speaker1_mc"), releasePlayer})}},
 
         {"s2",
          "",
@@ -211,7 +213,7 @@ std::vector<Use> uses() {
         {magnet,
          "hitt8",
          h23,
-         {send("finalkeys_mc", 2), play("finalkeys_mc.magpage_mc", 2), advert(), holdPlayer}},
+         {send("finalkeys_mc", 2), play("finalkeys_mc.magpage_mc", 2), advert(), holdUntil(h26)}},
     };
 }
 
