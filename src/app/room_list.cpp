@@ -12,6 +12,7 @@ const std::map<int, rooms::Plan (*)()>& roomList() {
         {1, rooms::level1},
         {2, rooms::level2},
         {3, rooms::level3},
+        {4, rooms::level4},
         {5, rooms::level5},
         {6, rooms::level6},
         {7, rooms::level7},
