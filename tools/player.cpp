@@ -95,7 +95,7 @@ void Player::tap(Point at) {
 }
 
 void Player::backKey() {
-    watch(Cause::input, [&] { game_.shell().handleBackKey(); });
+    watch(Cause::input, [&] { game_.shell().handleKeys(); });
 }
 
 void Player::wait(Millis span) {

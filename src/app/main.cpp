@@ -65,7 +65,7 @@ private:
             case Input::Kind::leave:
                 return game.stage().leave();
             case Input::Kind::backKey:
-                return game.shell().handleBackKey();
+                return game.shell().handleKeys();
             case Input::Kind::activate:
                 return game.shell().onActivate();
             case Input::Kind::deactivate:

@@ -42,8 +42,8 @@ void LevelStrip::showPostcard(const Clip& button, int level) {
 
 // The arrows are named for the way the strip slides: `prevlevel` brings on the later levels.
 void LevelStrip::bigf(const Clip& page) {
-    page["nextlevel"].arm(Gesture::press, [this, page] { turn(page, -1); });
-    page["prevlevel"].arm(Gesture::press, [this, page] { turn(page, +1); });
+    page["nextlevel"].arm(Gesture::press, [this, page] { nextfunction(page); });
+    page["prevlevel"].arm(Gesture::press, [this, page] { prevlevelfun(page); });
 }
 
 void LevelStrip::turn(const Clip& page, int pages) {

@@ -20,6 +20,8 @@ public:
 private:
     void showPostcard(const Clip& button, int level);
     void bigf(const Clip& page);
+    void nextfunction(const Clip& page) { turn(page, -1); }
+    void prevlevelfun(const Clip& page) { turn(page, +1); }
     void turn(const Clip& page, int pages);
     void showArrows(const Clip& page) const;
     double aa() const;

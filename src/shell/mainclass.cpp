@@ -50,14 +50,18 @@ void Mainclass::onPage(std::string_view label, void (Mainclass::*enter)()) {
 }
 
 void Mainclass::enterTitlePage() {
-    clip_["play_btn"].arm(Gesture::press, [this] { clip_.gotoAndStop("levelpage"); });
+    clip_["play_btn"].arm(Gesture::press, [this] { playfun(); });
     music_.restart();
-    armLink(clip_["Rate_mc"], settings_.storePage);
+    clip_["Rate_mc"].arm(Gesture::click, [this] { ratefun2(); });
 }
 
 void Mainclass::enterLevelPage() {
-    armLink(clip_["more_btn"], settings_.developerPage);
+    clip_["more_btn"].arm(Gesture::click, [this] { decorefun(); });
     strip_.enter(clip_, progress_.selectCnt());
+}
+
+void Mainclass::playfun() {
+    clip_.gotoAndStop("levelpage");
 }
 
 void Mainclass::levelSelected(int level) {
@@ -74,14 +78,22 @@ void Mainclass::enterGamePage() {
 
 void Mainclass::enterEscapePage() {
     adverts_.videoAdFun();
-    clip_["nextbtnn"].arm(Gesture::press, [this] { clip_.gotoAndStop("levelpage"); });
+    clip_["nextbtnn"].arm(Gesture::press, [this] { nextfunc(); });
     clip_["levelscore_txt"].setText(std::to_string(progress_.gameScore(lev_)));
-    armLink(clip_["Rate_mc"], settings_.storePage);
-    armLink(clip_["more_btn"], settings_.developerPage);
+    clip_["Rate_mc"].arm(Gesture::click, [this] { ratefun2(); });
+    clip_["more_btn"].arm(Gesture::click, [this] { decorefun(); });
 }
 
-void Mainclass::armLink(const Clip& button, const std::string& address) {
-    button.arm(Gesture::click, [this, address] { services_.links.open(address); });
+void Mainclass::nextfunc() {
+    clip_.gotoAndStop("levelpage");
+}
+
+void Mainclass::ratefun2() {
+    services_.links.open(settings_.storePage);
+}
+
+void Mainclass::decorefun() {
+    services_.links.open(settings_.developerPage);
 }
 
 void Mainclass::optionsFunc() {
@@ -92,14 +104,30 @@ void Mainclass::optionsFunc() {
     const Clip panel = clip_["optionsPanel"];
     director_.tweens().move(panel, optionsOpenAt, 500ms);
     panel["closeOp"].arm(Gesture::click, [this] { closeOptionsPanel(); });
-    panel["menuBtn"].arm(Gesture::click, [this] { clip_.gotoAndStop("playPage"); });
-    panel["levelSelectBtn"].arm(Gesture::click, [this] { clip_.gotoAndStop("levelpage"); });
-    panel["sound"].arm(Gesture::click, [this] {
-        music_.muteFunc();
-        showSoundState();
-    });
-    armLink(panel["walk_mc"], settings_.walkthroughs.at(lev_));
+    panel["menuBtn"].arm(Gesture::click, [this] { menuFunc(); });
+    panel["levelSelectBtn"].arm(Gesture::click, [this] { optionsLevSel(); });
+    panel["sound"].arm(Gesture::click, [this] { muteFunc(); });
+    panel["walk_mc"].arm(Gesture::click, [this] { walkFun(); });
     showSoundState();
+}
+
+// Both leave the room with its clock stopped; the page change hides the blocker and ends the visit.
+void Mainclass::menuFunc() {
+    music_.stop();
+    clip_.gotoAndStop("playPage");
+}
+
+void Mainclass::optionsLevSel() {
+    clip_.gotoAndStop("levelpage");
+}
+
+void Mainclass::muteFunc() {
+    music_.muteFunc();
+    showSoundState();
+}
+
+void Mainclass::walkFun() {
+    services_.links.open(settings_.walkthroughs.at(lev_));
 }
 
 void Mainclass::closeOptionsPanel() {
@@ -112,21 +140,26 @@ void Mainclass::showSoundState() const {
     clip_["optionsPanel.sound"].gotoAndStop(music_.muted() ? 2 : 1);
 }
 
-void Mainclass::handleBackKey() {
+void Mainclass::handleKeys() {
     const Clip dialog = clip_["gamesClose_mc"];
     director_.tweens().cancel(dialog);  // A fade that is under way would close it again.
     dialog.setAlpha(1);
     dialog.setVisible(true);
     dialog.moveTo(exitDialogOpenAt);
-    dialog["yes_btn"].arm(Gesture::press, [this] {
-        music_.stop();
-        services_.application.exit();
-    });
-    dialog["no_btn"].arm(Gesture::press, [this, dialog] {
-        director_.tweens().fade(dialog, 0, 700ms, [dialog] {
-            dialog.setVisible(false);
-            dialog.moveTo(exitDialogParkedAt);
-        });
+    dialog["yes_btn"].arm(Gesture::press, [this] { yesFunclose1(); });
+    dialog["no_btn"].arm(Gesture::press, [this] { noFunclose1(); });
+}
+
+void Mainclass::yesFunclose1() {
+    music_.stop();
+    services_.application.exit();
+}
+
+void Mainclass::noFunclose1() {
+    const Clip dialog = clip_["gamesClose_mc"];
+    director_.tweens().fade(dialog, 0, 700ms, [dialog] {
+        dialog.setVisible(false);
+        dialog.moveTo(exitDialogParkedAt);
     });
 }
 

@@ -15,8 +15,8 @@ class Mainclass {
 public:
     Mainclass(Stage& stage, Content& content, Services services, Settings settings);
 
-    /// The back key opens the exit dialog, on every page.
-    void handleBackKey();
+    /// The back key opens the exit dialog, on every page. The platform passes on no other key.
+    void handleKeys();
     void onActivate() { music_.onActivate(); }
     void onDeactivate() { music_.onDeactivate(); }
 
@@ -29,11 +29,21 @@ private:
     void enterGamePage();
     void enterEscapePage();
     void levelSelected(int level);
-    void armLink(const Clip& button, const std::string& address);
+    void ratefun2();
+    void decorefun();
+    void playfun();
+    void nextfunc();
 
     void optionsFunc();
     void closeOptionsPanel();
+    void menuFunc();
+    void optionsLevSel();
+    void muteFunc();
+    void walkFun();
     void showSoundState() const;
+
+    void yesFunclose1();
+    void noFunclose1();
 
     Content& content_;
     Services services_;

@@ -30,6 +30,17 @@ void scroll(const Scroll& way, const Clip& panel, Tweens& tweens,
     if (travelled > way.lastStepAbove) panel[way.button].setVisible(false);
 }
 
+void linkAddFun(Links& links, const std::string& address) {
+    links.open(address);
+}
+
+// Once the panel is away, nobody sees its buttons beat, and the window may sleep.
+void closeBtnFun(const Clip& panel, Tweens& tweens) {
+    tweens.move(panel, {panel.position().x, 1500}, 700ms, [panel, &tweens] {
+        for (const char* button : {"up_mc", "down_mc"}) tweens.cancel(panel[button]);
+    });
+}
+
 }  // namespace
 
 void wireMoreGames(const Clip& panel, Tweens& tweens, Links& links, const Settings& settings) {
@@ -43,12 +54,10 @@ void wireMoreGames(const Clip& panel, Tweens& tweens, Links& links, const Settin
 
     for (const auto& [entry, address] : settings.linkArray) {
         panel["clip_mc"].child("link", entry).arm(Gesture::press, [&links, address = address] {
-            links.open(address);
+            linkAddFun(links, address);
         });
     }
-    panel["close_mc"].arm(Gesture::press, [panel, &tweens] {
-        tweens.move(panel, {panel.position().x, 1500}, 700ms);
-    });
+    panel["close_mc"].arm(Gesture::press, [panel, &tweens] { closeBtnFun(panel, tweens); });
 }
 
 }  // namespace vorrand

@@ -199,6 +199,9 @@ TEST_F(Pages, EveryLinkOpensItsOwnAddressAndTheListScrollsToAllSeventeen) {
     EXPECT_TRUE(player.reachable("link1"));
     walk.tap("close_mc");
     EXPECT_FALSE(player.visible("gamesPanel_mc"));
+    player.wait(1s);
+    EXPECT_NE(headless.game().stage().stillFor(), std::optional<Millis>(0ms))
+        << "the closed panel's buttons still keep the window awake";
 
     for (const char* name : {"Rate_mc", "more_btn", "nextbtnn", "more_btn"}) player.tap(name);
     player.enterLevel(2);
