@@ -185,7 +185,7 @@ TEST_F(Level10, TheExitCannotBeStoppedAndSavesItsOwnScore) {
     for (int step = 0; step < 19; ++step) {
         EXPECT_EQ(player.page(), "addlevel");
         EXPECT_EQ(headless.store().read("gameScore10").value_or(0) > 0, step >= 15) << step;
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(100ms);
     }
     EXPECT_EQ(player.page(), "escapepage");

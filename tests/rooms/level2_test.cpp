@@ -145,7 +145,7 @@ TEST_F(Level2, TheExitTakesTwoSecondsAndCannotBeStopped) {
     player.tap("hitstobj18");
     for (int step = 0; step < 20; ++step) {
         EXPECT_EQ(player.page(), "addlevel");
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(100ms);
     }
     EXPECT_EQ(player.page(), "escapepage");

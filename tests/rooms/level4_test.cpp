@@ -175,7 +175,7 @@ TEST_F(Level4, TheThirdTurnOfTheHandwheelOpensTheDoorForGood) {
     // 33 frames of the door, and 400 ms more.
     for (int step = 0; step < 18; ++step) {
         EXPECT_EQ(player.view(), "zoom31");
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(step < 17 ? 100ms : 80ms);
     }
     EXPECT_EQ(player.page(), "escapepage");

@@ -140,7 +140,7 @@ TEST_F(Level5, TheExitTakes900MillisecondsAndCannotBeStopped) {
         EXPECT_EQ(player.view(), "zoom25");
         EXPECT_EQ(headless.store().read("gameScore5").value_or(0) > 0, elapsed >= 500);
         player.tap(handle);
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(100ms);
     }
     EXPECT_EQ(player.page(), "escapepage");

@@ -136,7 +136,7 @@ TEST_F(Level6, TheGreenHalfMayGoFirstAndTheExitCannotBeStopped) {
     player.tap("hitt6");
     for (int step = 0; step < 14; ++step) {
         EXPECT_EQ(player.view(), step < 10 ? "s35" : "s36");
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(100ms);
     }
     EXPECT_EQ(adverts(), advertsBefore);

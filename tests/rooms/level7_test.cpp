@@ -129,7 +129,7 @@ TEST_F(Level7, TheExitTakesNineteenTenthsOfASecondAndCannotBeStopped) {
     player.tap("hitobj9");
     for (int step = 0; step < 19; ++step) {
         EXPECT_EQ(player.page(), "addlevel");
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(100ms);
     }
     EXPECT_EQ(player.page(), "escapepage");

@@ -172,7 +172,7 @@ TEST_F(Level8, TheExitTakes1300MillisecondsAndCannotBeStopped) {
     player.tap("hitobj7");
     for (int step = 0; step < 13; ++step) {
         EXPECT_EQ(player.page(), "addlevel");
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(100ms);
     }
     EXPECT_EQ(player.page(), "escapepage");

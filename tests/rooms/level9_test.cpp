@@ -131,7 +131,7 @@ TEST_F(Level9, TheExitTakesASecondCannotBeStoppedAndSavesItsOwnScore) {
     for (int step = 0; step < 10; ++step) {
         EXPECT_EQ(player.page(), "addlevel");
         EXPECT_EQ(player.view(), step < 6 ? "s17" : "s18");
-        player.tap(Point{62, 612});
+        tryToStopTheExit();
         player.wait(100ms);
     }
     EXPECT_EQ(player.page(), "escapepage");

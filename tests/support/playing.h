@@ -58,6 +58,14 @@ struct InRoom : Playing {
         throw std::logic_error("the route has no move '" + lastMove + "'");
     }
 
+    /// What an impatient player presses while the door opens: the back button, and the way out
+    /// through the options panel.
+    void tryToStopTheExit() {
+        player.tap(Point{62, 612});
+        player.tap(Point{1146, 40});
+        if (player.reachable("levelSelectBtn")) player.tap("levelSelectBtn");
+    }
+
     Walker walk;
 };
 

@@ -118,9 +118,11 @@ void Room::backfun() {
     if (!exiting_ && !parentView_.empty()) show(std::string(parentView_));
 }
 
+// The options button lies beside the blockers, and its panel could abandon the room.
 void Room::beginExit() {
     exiting_ = true;
     blockers_.holdForGood();
+    host_.hideOptions();
 }
 
 void Room::complete() {
@@ -128,7 +130,6 @@ void Room::complete() {
     completed_ = true;
     beginExit();
     clip_[variant().backButton].setVisible(false);
-    host_.hideOptions();
     host_.scoreFunc();
     host_.incFunc();
     const auto tweeningFunc = [this] { host_.showEscapePage(); };
