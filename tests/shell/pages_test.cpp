@@ -18,7 +18,7 @@ Headless::Options tellingAddresses() {
 }
 
 struct Pages : testing::Test, InRoom {
-    Pages() : InRoom(2, tellingAddresses()) {}
+    explicit Pages(int level = 2) : InRoom(level, tellingAddresses()) {}
 
     void choose(const std::string& option) {
         player.tap("options");
@@ -98,37 +98,44 @@ TEST_F(Pages, TheClockRunsOnlyWhileTheLevelIsBeingPlayed) {
     EXPECT_EQ(seconds(), before + 2);
 }
 
-TEST_F(Pages, ALevelThatEndsUnderTheOptionsPanelLeavesNothingStuckOrRunning) {
-    walkUntil(2, "fg");
-    walk.select(19);
-    player.tap("hitstobj18");
+// The nursery's door takes its last peg and opens only 1.8 s later, time enough to open the panel.
+struct PagesOverANursery : Pages {
+    PagesOverANursery() : Pages(3) { pegTheDoor(); }
+
+    void pegTheDoor() {
+        walkUntil(3, "hitstobj14");
+        walk.select(4);
+        player.tap("hitstobj15");
+    }
+};
+
+TEST_F(PagesOverANursery, ALevelThatEndsUnderTheOptionsPanelLeavesNothingStuckOrRunning) {
     player.tap("options");
-    player.wait(1700ms);
-    const int scored = seconds();
+    player.wait(1900ms);
+    ASSERT_GT(progress().gameScore(3), 0);
+    ASSERT_EQ(player.page(), "addlevel");
+    const int scored = progress().timeCount(3);
     player.tap("closeOp");
     player.wait(5s);
-    EXPECT_EQ(seconds(), scored);
+    EXPECT_EQ(player.page(), "escapepage");
+    EXPECT_EQ(progress().timeCount(3), scored);
 
-    player.enterLevel(2);
-    walkUntil(2, "fg");
-    walk.select(19);
-    player.tap("hitstobj18");
+    player.enterLevel(3);
+    pegTheDoor();
     player.tap("options");
     player.wait(5s);
     player.tap("nextbtnn");
     EXPECT_EQ(player.page(), "levelpage");
 }
 
-TEST_F(Pages, AnAbandonedRoomDoesNothingMoreAndTheNextVisitStartsAfresh) {
-    walkUntil(2, "fg");
-    walk.select(19);
-    player.tap("hitstobj18");
+TEST_F(PagesOverANursery, AnAbandonedRoomDoesNothingMoreAndTheNextVisitStartsAfresh) {
     choose("levelSelectBtn");
-    player.tap("levl2");
+    player.tap("levl3");
     player.wait(10s);
+    EXPECT_EQ(player.page(), "addlevel");
     EXPECT_EQ(player.view(), "bg1");
-    EXPECT_EQ(player.find("draw1").frame(), 1);
-    EXPECT_EQ(progress().gameScore(2), 0);
+    EXPECT_EQ(player.find("door").frame(), 1);
+    EXPECT_EQ(progress().gameScore(3), 0);
 }
 
 TEST_F(Pages, TheMusicFollowsMutingAndTheBackgroundAndNeverPlaysTwiceOver) {
