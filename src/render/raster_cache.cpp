@@ -5,8 +5,8 @@
 namespace vorrand {
 namespace {
 
-constexpr double mostBytesReady = 40e6;   // Five screens of 1920 x 1080.
-constexpr double mostBytesPacked = 32e6;  // All views of a room.
+constexpr double mostBytesReady = 24e6;   // Three screens of 1920 x 1080.
+constexpr double mostBytesPacked = 24e6;  // Most views of a room.
 constexpr std::size_t mostEntries = 1500;
 
 double bytesOf(const Raster& raster) {
