@@ -39,6 +39,8 @@ enum Progress {
     open11,  // yellow lantern has been lit
     open12,  // lantern box unlocked
     open13,  // lion picture put right
+    open4,   // duck in the picture book put right
+    open16,  // bees gathered round the flower
 };
 
 constexpr FlagFamily ba{"ba"};  // marble taken
@@ -76,7 +78,7 @@ const WheelLock boxcolsol{
 
 // The four quarters of the duck in the picture book.
 const WheelLock bookchangesol{.wheels = {{"g", 4, {1, 2, 3, 4}}},
-                              .reward = {{send("panel1.book", 3)}},
+                              .reward = {{set(open4), send("panel1.book", 3)}},
                               .glowsWhenOpen = true};
 
 // The kite at the end of each reel's string on the card.
@@ -124,7 +126,7 @@ const BoardPuzzle boxchangepuz{
     .stages = {{betweenNeighbours(meadow), {{7, bee}, {11, bee}, {12, bee}, {16, bee}}}},
     .locksWhenSolved = true,
     .needs = open8,
-    .reward = {{freefun2, send("panel4.box", 3)}, 500ms}};
+    .reward = {{set(open16), freefun2, send("panel4.box", 3)}, 500ms}};
 
 /// Shows the stones that have been set, in the children `g1` to `g5`.
 Step gems() {
