@@ -21,8 +21,8 @@ Inventory::Inventory(const Clip& room, BarStyle style, Gesture gesture, IconPres
     for (const Clip& child : bar_.children()) {
         if (child.name().starts_with(style_.iconStem)) child.moveTo(style_.parkPoint);
     }
-    room[style_.nextArrow].arm(gesture, [this] { turnPage(+1); });
-    room[style_.previousArrow].arm(gesture, [this] { turnPage(-1); });
+    room[style_.nextArrow].arm(gesture, [this] { movenext_inv(); });
+    room[style_.previousArrow].arm(gesture, [this] { moveprev_inv(); });
     showArrow(style_.nextArrow, style_.nextBlocker, false, style_.dimAtStart);
     showArrow(style_.previousArrow, style_.previousBlocker, false, style_.dimAtStart);
 }
@@ -31,17 +31,17 @@ bool Inventory::holds(int item) const {
     return std::ranges::count(held_, item) > 0;
 }
 
-void Inventory::add(int item) {
+void Inventory::addstorage(int item) {
     if (!everHeld_.insert(item).second) return;
     held_.push_back(item);
     icon(item).arm(gesture_, [this, item] { iconPressed_(item); });
-    layOut();
+    move_inv();
 }
 
 void Inventory::remove(int item) {
     if (std::erase(held_, item) == 0) return;
     icon(item).setVisible(false);
-    layOut();
+    move_inv();
 }
 
 void Inventory::lend(int item, bool lent) {
@@ -50,21 +50,21 @@ void Inventory::lend(int item, bool lent) {
 
 void Inventory::select(int item) {
     selected_ = glowing_ = item;
-    layOut();
+    move_inv();
 }
 
 void Inventory::fillnull() {
-    if (std::exchange(glowing_, 0) != 0) layOut();
+    if (std::exchange(glowing_, 0) != 0) move_inv();
 }
 
 void Inventory::turnPage(int by) {
     page_ = std::clamp(page_ + by, 0, style_.slots / slotsPerPage - 1);
     nextDim_ = by > 0 && page_ >= 2 ? style_.dimOnFarPages : style_.dim;
     showArrow(style_.previousArrow, style_.previousBlocker, page_ > 0, style_.dim);
-    layOut();
+    move_inv();
 }
 
-void Inventory::layOut() {
+void Inventory::move_inv() {
     const int parked = page_ * slotsPerPage;
     for (int index = 0; index < style_.slots; ++index) {
         const Point place = index < parked ? style_.parkPoint : homes_[index - parked];

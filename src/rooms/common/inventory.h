@@ -18,8 +18,9 @@ public:
     Inventory(const Clip& room, BarStyle style, Gesture gesture, IconPressed iconPressed);
     Inventory(const Inventory&) = delete;
 
-    /// Does nothing for an item that is held or has been: none comes back.
-    void add(int item);
+    /// Puts the item after the last one held. Does nothing for an item that is held or has been:
+    /// none comes back.
+    void addstorage(int item);
     /// Does nothing for an item that is not held.
     void remove(int item);
     bool holds(int item) const;
@@ -36,8 +37,12 @@ public:
     void fillnull();
 
 private:
+    void movenext_inv() { turnPage(+1); }
+    void moveprev_inv() { turnPage(-1); }
     void turnPage(int by);
-    void layOut();
+    /// Puts every slot and icon where the list of items held and the page say, and decides
+    /// whether the next arrow may be pressed.
+    void move_inv();
     void showArrow(const std::string& arrow, const std::string& blocker, bool enabled, double dim);
     Clip slot(int index) const { return bar_.child(style_.slotStem, index + 1); }
 

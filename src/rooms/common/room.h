@@ -68,7 +68,7 @@ private:
     void enterView();
     void startGame();
     void backfun();
-    void take(const Clip& pickUp, int item, Flag taken);
+    void addstoragefunction(const Clip& pickUp, int item, Flag taken);
     const CounterItem* counterOf(int item) const;
     void countPieces(const CounterItem& counter, int change);
     void retireIfSpent(const Clip& target) const;

@@ -14,16 +14,16 @@ void Room::offer(const Clip& pickUp, int item, Steps then) {
     }
     pickUp.setVisible(!has(taken));
     pickUp.arm(variant().gesture, [=, this] {
-        take(pickUp, item, taken);
+        addstoragefunction(pickUp, item, taken);
         run(then);
     });
 }
 
-void Room::take(const Clip& pickUp, int item, Flag taken) {
+void Room::addstoragefunction(const Clip& pickUp, int item, Flag taken) {
     pickUp.setVisible(false);
     if (has(taken)) return;  // One view may show two copies of the same thing.
     set(taken);
-    bar_.add(item);
+    bar_.addstorage(item);
     if (const CounterItem* counter = counterOf(item)) countPieces(*counter, +1);
 }
 

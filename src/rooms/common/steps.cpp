@@ -174,7 +174,7 @@ Use useOn(const std::string& stem, int target, int item, Steps then) {
 }
 
 Step give(int item) {
-    return [=](Room& room, const Clip&) { room.bar().add(item); };
+    return [=](Room& room, const Clip&) { room.bar().addstorage(item); };
 }
 
 Step takeAway(int item) {
