@@ -48,16 +48,21 @@ private:
     }
 
     void click_fun(int pressed) {
+        // The chosen piece glows until it has been moved, so that a player sees the pair begun.
         if (source_ == 0) {
             source_ = pressed;
+            cell(pressed).setGlow(markGlow);
         } else {
-            move(std::exchange(source_, 0), pressed);
+            const int from = std::exchange(source_, 0);
+            cell(from).setGlow(std::nullopt);
+            move(from, pressed);
         }
         const bool solved =
             std::ranges::all_of(rules_.stages, [this](const auto& each) { return goalMet(each); });
         if (!solved || !room_.has(rules_.needs)) return;
 
         if (rules_.locksWhenSolved) {
+            if (source_ != 0) cell(std::exchange(source_, 0)).setGlow(std::nullopt);
             for (const auto& [number, frame] : stage().goal) cell(number).setGlow(markGlow);
             disarmAll(cells_);
         }

@@ -125,7 +125,10 @@ TEST_F(Level2, AWrongMoveOrANewVisitStartsTheBoardOver) {
     walk.visit({"hit7", "aw"});
     walk.tapQuickly({"changepuz.s1", "changepuz.s5", "changepuz.s5", "changepuz.s8"});
     EXPECT_EQ(player.find("changepuz.s8").frame(), 2);
-    walk.tapQuickly({"changepuz.s8", "changepuz.s9"});
+    walk.tapQuickly({"changepuz.s8"});
+    EXPECT_TRUE(player.find("changepuz.s8").glow());  // The piece chosen to move.
+    walk.tapQuickly({"changepuz.s9"});
+    EXPECT_FALSE(player.find("changepuz.s8").glow());
     EXPECT_EQ(player.find("changepuz.s8").frame(), 1);
     EXPECT_EQ(player.find("changepuz.s1").frame(), 2);
 }
