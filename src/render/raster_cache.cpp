@@ -5,7 +5,7 @@
 namespace vorrand {
 namespace {
 
-constexpr double mostBytesReady = 24e6;   // Three screens of 1920 x 1080.
+constexpr double mostBytesReady = 32e6;   // Four screens of 1920 x 1080.
 constexpr double mostBytesPacked = 24e6;  // Most views of a room.
 constexpr std::size_t mostEntries = 1500;
 
