@@ -1,7 +1,5 @@
 #include "render/renderer.h"
 
-#include <malloc.h>
-
 #include "render/blur.h"
 
 namespace vorrand {
@@ -41,21 +39,7 @@ void collectRasters(const DisplayList& list, const Rect& within, std::vector<Ras
     }
 }
 
-/// Pictures come and go by the megabyte. Left to itself, the C library soon serves them from its
-/// heap, where the holes that they leave are seldom given back; mapped apart, each one is.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
-    static_cast<void>(once);
-#endif
-}
-
 }  // namespace
-
-Renderer::Renderer(int width, int height) {
-    keepLargeBlocksApart();
-    resize(width, height);
-}
 
 void Renderer::resize(int width, int height) {
     screen_ = {0, 0, static_cast<double>(width), static_cast<double>(height)};

@@ -12,7 +12,7 @@ namespace vorrand {
 /// this image, so they all see the same pixels.
 class Renderer {
 public:
-    Renderer(int width, int height);
+    Renderer(int width, int height) { resize(width, height); }
 
     void resize(int width, int height);
     /// Redraws what has changed since the last call, and returns a box around it: empty if nothing.
