@@ -93,17 +93,70 @@ DisplayList flatten(const Clip& root, const Rect& screen) {
     return list;
 }
 
+double Damage::area() const {
+    double sum = 0;
+    for (const Rect& box : boxes) sum += box.w * box.h;
+    return sum;
+}
+
+Rect Damage::bounds() const {
+    Rect all;
+    for (const Rect& box : boxes) all = all.united(box);
+    return all;
+}
+
+bool Damage::overlaps(const Rect& box) const {
+    return std::ranges::any_of(boxes, [&](const Rect& mine) { return mine.overlaps(box); });
+}
+
+// Boxes that touch become one, so that no pixel is drawn twice. Past a handful, the two whose union
+// wastes least are merged, since every box costs a pass over the list.
+void Damage::add(Rect box) {
+    constexpr std::size_t mostBoxes = 8;
+    if (box.empty()) return;
+    for (auto mine = boxes.begin(); mine != boxes.end();) {
+        if (mine->grown(1).overlaps(box)) {
+            box = box.united(*mine);
+            boxes.erase(mine);
+            mine = boxes.begin();
+        } else {
+            ++mine;
+        }
+    }
+    boxes.push_back(box);
+    if (boxes.size() <= mostBoxes) return;
+
+    const auto waste = [](const Rect& a, const Rect& b) {
+        const Rect both = a.united(b);
+        return both.w * both.h - a.w * a.h - b.w * b.h;
+    };
+    std::size_t first = 0;
+    std::size_t second = 1;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (waste(boxes[i], boxes[j]) < waste(boxes[first], boxes[second])) {
+                first = i;
+                second = j;
+            }
+        }
+    }
+    const Rect merged = boxes[first].united(boxes[second]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(first));
+    add(merged);
+}
+
 // Walks both lists in step. What is in one and not, at that depth, in the other is damage.
-Rect damageBetween(const DisplayList& before, const DisplayList& after) {
-    Rect damage;
+Damage damageBetween(const DisplayList& before, const DisplayList& after) {
+    Damage damage;
     auto unmatched = before.begin();
     const auto skipTo = [&](DisplayList::const_iterator end) {
-        for (; unmatched != end; ++unmatched) damage = damage.united(unmatched->box);
+        for (; unmatched != end; ++unmatched) damage.add(unmatched->box);
     };
     for (const DrawOp& op : after) {
         const auto same = std::find(unmatched, before.end(), op);
         if (same == before.end()) {
-            damage = damage.united(op.box);
+            damage.add(op.box);
         } else {
             skipTo(same);
             ++unmatched;

@@ -56,7 +56,18 @@ struct DrawOp {
 /// The stage, stretched to fill `screen`.
 DisplayList flatten(const Clip& root, const Rect& screen);
 
-/// A box around all pixels that differ between two lists; empty if none do.
-Rect damageBetween(const DisplayList& before, const DisplayList& after);
+/// The pixels that differ between two lists, as a few boxes that do not overlap.
+struct Damage {
+    std::vector<Rect> boxes;
+
+    bool empty() const { return boxes.empty(); }
+    double area() const;
+    Rect bounds() const;
+    bool overlaps(const Rect& box) const;
+    void add(Rect box);
+};
+
+/// Where two lists differ; empty if they draw the same.
+Damage damageBetween(const DisplayList& before, const DisplayList& after);
 
 }  // namespace vorrand

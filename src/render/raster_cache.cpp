@@ -5,7 +5,7 @@
 namespace vorrand {
 namespace {
 
-constexpr double mostBytesReady = 32e6;   // Four screens of 1920 x 1080.
+constexpr double mostBytesReady = 24e6;   // Three screens of 1920 x 1080.
 constexpr double mostBytesPacked = 24e6;  // Most views of a room.
 constexpr std::size_t mostEntries = 1500;
 
@@ -101,6 +101,23 @@ void RasterCache::makeRoom(std::size_t entriesInUse) {
 void RasterCache::run(const std::vector<Job>& jobs) {
     workers_.run(jobs.size(),
                  [&](std::size_t job, std::size_t worker) { jobs[job](painters_[worker]); });
+}
+
+std::vector<Surface> RasterCache::sketch(const std::vector<Raster>& slivers) {
+    std::vector<Surface> surfaces;
+    std::vector<Job> jobs;
+    for (const Raster& sliver : slivers) {
+        surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.part));
+        for (const Surface& band : bandsOf(sliver, surfaces.back())) {
+            jobs.push_back([&sliver, band](SvgPainter& painter) { painter.paint(sliver, band); });
+        }
+    }
+    run(jobs);
+    return surfaces;
+}
+
+bool RasterCache::holds(const Raster& raster) const {
+    return std::ranges::find(entries_, raster, &Entry::raster) != entries_.end();
 }
 
 const Surface& RasterCache::operator[](const Raster& raster) const {

@@ -20,6 +20,11 @@ public:
 
     /// Makes sure that all of these are at hand, working on the missing ones side by side.
     void prepare(const std::vector<Raster>& wanted);
+    /// Draws just these rasters, side by side, and keeps none of them: for slivers of large
+    /// pictures that are not at hand.
+    std::vector<Surface> sketch(const std::vector<Raster>& slivers);
+    /// Whether the raster is kept, ready or packed.
+    bool holds(const Raster& raster) const;
     /// One of the rasters last prepared.
     const Surface& operator[](const Raster& raster) const;
 

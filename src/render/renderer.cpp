@@ -45,34 +45,80 @@ void Renderer::resize(int width, int height) {
     screen_ = {0, 0, static_cast<double>(width), static_cast<double>(height)};
     image_ = makeSurface(CAIRO_FORMAT_RGB24, screen_);
     shown_.clear();
+    screens_.clear();
 }
 
 Rect Renderer::draw(const Clip& root) {
     DisplayList list = flatten(root, screen_);
-    const Rect damage = damageBetween(shown_, list);
+    const Damage damage = damageBetween(shown_, list);
     if (damage.empty()) return {};
 
-    std::vector<Raster> needed;
-    collectRasters(list, damage, needed);
-    rasters_.prepare(needed);
-
-    const Context cairo = makeContext(image_);
-    cutTo(cairo.get(), damage);
-    cairo_paint(cairo.get());
-    for (const DrawOp& op : list) {
-        if (op.box.overlaps(damage)) paint(cairo.get(), op);
+    // Most of the screen changes when the view does; the view that comes may have been seen before.
+    if (damage.area() > screen_.w * screen_.h / 2) {
+        if (!shown_.empty()) screens_.keep(shown_, image_);
+        if (const DisplayList* recalled = screens_.recall(list, image_, damage.area() / 2)) {
+            const Damage left = damageBetween(*recalled, list);
+            if (!left.empty()) paintOver(list, left);
+            shown_ = std::move(list);
+            return screen_;
+        }
     }
-    cairo_surface_flush(image_.get());
+    paintOver(list, damage);
     shown_ = std::move(list);
-    return damage;
+    return damage.bounds();
 }
 
-void Renderer::paint(cairo_t* cairo, const DrawOp& op) const {
+void Renderer::paintOver(const DisplayList& list, const Damage& damage) {
+    // A large picture that is not at hand and of which little is wanted is drawn in part, not
+    // whole: drawing costs about as much as the pixels that it covers.
+    std::vector<Raster> needed;
+    std::vector<Raster> slivers;
+    std::vector<const DrawOp*> sketched;
+    for (const DrawOp& op : list) {
+        if (!damage.overlaps(op.box)) continue;
+        const auto* picture = std::get_if<PictureOp>(&op.what);
+        if (!picture) {
+            if (const auto* glow = std::get_if<GlowOp>(&op.what)) {
+                collectRasters(glow->sources, op.box, needed);
+            }
+            continue;
+        }
+        const Raster& raster = picture->raster;
+        if (!rasters_.holds(raster)) {
+            Rect wanted;
+            for (const Rect& box : damage.boxes) wanted = wanted.united(box.intersected(op.box));
+            const Rect part{wanted.x - picture->origin.x, wanted.y - picture->origin.y, wanted.w,
+                            wanted.h};
+            if (4 * part.w * part.h < raster.part.w * raster.part.h) {
+                slivers.push_back({raster.picture, raster.linear, part.roundedOut()});
+                sketched.push_back(&op);
+                continue;
+            }
+        }
+        needed.push_back(raster);
+    }
+    rasters_.prepare(needed);
+    const std::vector<Surface> sketches = rasters_.sketch(slivers);
+
+    const Context cairo = makeContext(image_);
+    for (const Rect& box : damage.boxes) cairo_rectangle(cairo.get(), box.x, box.y, box.w, box.h);
+    cairo_clip(cairo.get());
+    cairo_paint(cairo.get());
+    std::size_t next = 0;  // The sketches are in the order of their ops.
+    for (const DrawOp& op : list) {
+        if (!damage.overlaps(op.box)) continue;
+        const bool isSketched = next < sketched.size() && sketched[next] == &op;
+        paint(cairo.get(), op, isSketched ? &sketches[next++] : nullptr);
+    }
+    cairo_surface_flush(image_.get());
+}
+
+void Renderer::paint(cairo_t* cairo, const DrawOp& op, const Surface* sketch) const {
     cairo_save(cairo);
     cutTo(cairo, op.box);
     if (const auto* picture = std::get_if<PictureOp>(&op.what)) {
-        cairo_set_source_surface(cairo, rasters_[picture->raster].get(), picture->origin.x,
-                                 picture->origin.y);
+        const Surface& source = sketch ? *sketch : rasters_[picture->raster];
+        cairo_set_source_surface(cairo, source.get(), picture->origin.x, picture->origin.y);
         cairo_paint_with_alpha(cairo, op.alpha);
     } else if (const auto* text = std::get_if<TextOp>(&op.what)) {
         // By way of a mask, because Cairo smooths an outline differently where a clip cuts it.

@@ -5,6 +5,7 @@
 
 #include "render/display_list.h"
 #include "render/raster_cache.h"
+#include "render/screen_memory.h"
 
 namespace vorrand {
 
@@ -27,10 +28,14 @@ public:
     bool writePng(const std::filesystem::path& file) const;
 
 private:
-    void paint(cairo_t* cairo, const DrawOp& op) const;
+    /// Paints the part of the list that falls into `damage`, over what is there.
+    void paintOver(const DisplayList& list, const Damage& damage);
+    /// `picture` stands in for the raster of a picture's op, if given.
+    void paint(cairo_t* cairo, const DrawOp& op, const Surface* picture = nullptr) const;
 
     Workers workers_;
     RasterCache rasters_{workers_};
+    ScreenMemory screens_{workers_};
     Rect screen_;
     Surface image_;
     DisplayList shown_;

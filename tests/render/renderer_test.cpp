@@ -84,5 +84,63 @@ TEST(Renderer, APictureThatWasPackedAwayComesBackUnchanged) {
     EXPECT_TRUE(drawAt(0) == first);
 }
 
+TEST(Renderer, AViewComesBackAsItIsNowNotAsItWasLeft) {
+    Sketch s(R"(<clip class="root">
+        <group name="a"><picture src="disc" x="600" y="337" scale="6"/>
+          <picture name="mark" src="red" x="100" y="100"/><picture name="gone" src="red" x="900" y="500"/></group>
+        <group name="b" hidden="yes"><picture src="red" scale="12 7"/></group></clip>)");
+    Renderer kept(1920, 1080);
+    const auto show = [&](const char* view) {
+        s.root["a"].setVisible(view[0] == 'a');
+        s.root["b"].setVisible(view[0] == 'b');
+        EXPECT_EQ(kept.draw(s.root).w, 1920);
+    };
+    kept.draw(s.root);
+    show("b");
+    // Away from the first view, two things in it change.
+    s.root["a.mark"].moveTo({300, 150});
+    s.root["a.gone"].setVisible(false);
+    show("a");
+    Renderer fresh(1920, 1080);
+    fresh.draw(s.root);
+    EXPECT_TRUE(pixels(kept) == pixels(fresh));
+    show("b");
+    EXPECT_EQ(pixel(kept, 5, 5), 0xff0000u);
+}
+
+TEST(Renderer, APartOfAPictureHasThePixelsOfThePictureWhole) {
+    Sketch s(R"(<clip class="root"><picture src="disc" x="600" y="337" scale="5" rotate="10"/></clip>)");
+    Renderer renderer(1920, 1080);
+    renderer.draw(s.root);
+    const Raster whole = std::get<PictureOp>(renderer.shown().front().what).raster;
+    Workers workers;
+    RasterCache cache(workers);
+    cache.prepare({whole});
+    const Rect part{whole.part.x + 317, whole.part.y + 45, 130, 90};  // across the rim
+    const Surface sliver = cache.sketch({{whole.picture, whole.linear, part}}).front();
+
+    const auto at = [](const Surface& surface, int x, int y) {
+        const auto* row = cairo_image_surface_get_data(surface.get()) +
+                          std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface.get());
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    };
+    int differing = 0;  // The most that a channel differs by.
+    int seen = 0;
+    for (int y = 0; y < part.h; ++y) {
+        for (int x = 0; x < part.w; ++x) {
+            const std::uint32_t mine = at(sliver, x, y);
+            seen |= mine == 0 ? 1 : (mine >> 24 == 0xff ? 2 : 4);
+            const std::uint32_t theirs = at(cache[whole], x + 317, y + 45);
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int d = std::abs(int(mine >> shift & 255) - int(theirs >> shift & 255));
+                if (d > differing) differing = d;
+            }
+        }
+    }
+    // Cairo smooths an edge a shade differently when the image around it has other bounds.
+    EXPECT_LE(differing, 16);
+    EXPECT_EQ(seen, 7) << "the part should hold the outside, the inside and the edge";
+}
+
 }  // namespace
 }  // namespace vorrand

@@ -1,0 +1,88 @@
+#include "render/screen_memory.h"
+
+#include <algorithm>
+
+namespace vorrand {
+namespace {
+
+constexpr std::size_t mostBytes = 16'000'000;
+constexpr int bandCount = 4;
+
+/// Horizontal strips of an image as images of their own, sharing its pixels.
+std::vector<Surface> bandsOf(const Surface& image) {
+    const int width = cairo_image_surface_get_width(image.get());
+    const int height = cairo_image_surface_get_height(image.get());
+    const int stride = cairo_image_surface_get_stride(image.get());
+    unsigned char* data = cairo_image_surface_get_data(image.get());
+    std::vector<Surface> bands;
+    for (int band = 0; band < bandCount; ++band) {
+        const int top = height * band / bandCount;
+        const int bottom = height * (band + 1) / bandCount;
+        bands.emplace_back(cairo_image_surface_create_for_data(
+                               data + std::ptrdiff_t{top} * stride,
+                               cairo_image_surface_get_format(image.get()), width, bottom - top,
+                               stride),
+                           cairo_surface_destroy);
+    }
+    return bands;
+}
+
+}  // namespace
+
+double differenceBetween(const DisplayList& a, const DisplayList& b) {
+    return damageBetween(a, b).area();
+}
+
+void ScreenMemory::keep(const DisplayList& list, const Surface& image) {
+    const double screenArea = cairo_image_surface_get_width(image.get()) *
+                              static_cast<double>(cairo_image_surface_get_height(image.get()));
+    if (const auto same = std::ranges::find(screens_, list, &Screen::list);
+        same != screens_.end()) {
+        screens_.splice(screens_.begin(), screens_, same);
+        return;
+    }
+    // An earlier state of the same view is of no more use than this one.
+    std::erase_if(screens_, [&](const Screen& screen) {
+        return differenceBetween(screen.list, list) < screenArea / 4;
+    });
+
+    cairo_surface_flush(image.get());
+    Screen& screen = screens_.emplace_front(Screen{list, std::vector<PackedPixels>(bandCount)});
+    const auto bands = bandsOf(image);
+    workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
+        screen.bands[band] = PackedPixels(bands[band]);
+    });
+    for (const PackedPixels& band : screen.bands) screen.bytes += band.bytes();
+
+    std::size_t bytes = 0;
+    for (auto kept = screens_.begin(); kept != screens_.end(); ++kept) {
+        bytes += kept->bytes;
+        if (bytes > mostBytes && kept != screens_.begin()) {
+            screens_.erase(kept, screens_.end());
+            break;
+        }
+    }
+}
+
+const DisplayList* ScreenMemory::recall(const DisplayList& wanted, const Surface& image,
+                                        double toBeat) {
+    auto best = screens_.end();
+    for (auto kept = screens_.begin(); kept != screens_.end(); ++kept) {
+        const double left = differenceBetween(kept->list, wanted);
+        if (left < toBeat) {
+            toBeat = left;
+            best = kept;
+        }
+    }
+    if (best == screens_.end()) return nullptr;
+
+    screens_.splice(screens_.begin(), screens_, best);
+    const auto bands = bandsOf(image);
+    workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
+        screens_.front().bands[band].unpack(bands[band]);
+    });
+    cairo_surface_mark_dirty(image.get());
+    return &screens_.front().list;
+}
+
+}  // namespace vorrand
