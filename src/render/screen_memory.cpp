@@ -18,11 +18,11 @@ std::vector<Surface> bandsOf(const Surface& image) {
     for (int band = 0; band < bandCount; ++band) {
         const int top = height * band / bandCount;
         const int bottom = height * (band + 1) / bandCount;
-        bands.emplace_back(cairo_image_surface_create_for_data(
-                               data + std::ptrdiff_t{top} * stride,
-                               cairo_image_surface_get_format(image.get()), width, bottom - top,
-                               stride),
-                           cairo_surface_destroy);
+        bands.emplace_back(
+            cairo_image_surface_create_for_data(data + std::ptrdiff_t{top} * stride,
+                                                cairo_image_surface_get_format(image.get()), width,
+                                                bottom - top, stride),
+            cairo_surface_destroy);
     }
     return bands;
 }

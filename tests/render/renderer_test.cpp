@@ -109,7 +109,8 @@ TEST(Renderer, AViewComesBackAsItIsNowNotAsItWasLeft) {
 }
 
 TEST(Renderer, APartOfAPictureHasThePixelsOfThePictureWhole) {
-    Sketch s(R"(<clip class="root"><picture src="disc" x="600" y="337" scale="5" rotate="10"/></clip>)");
+    Sketch s(
+        R"(<clip class="root"><picture src="disc" x="600" y="337" scale="5" rotate="10"/></clip>)");
     Renderer renderer(1920, 1080);
     renderer.draw(s.root);
     const Raster whole = std::get<PictureOp>(renderer.shown().front().what).raster;
