@@ -16,21 +16,7 @@ double bytesOf(const Raster& raster) {
 /// Horizontal strips of a raster's surface as surfaces of their own, for separate threads to work
 /// on. The split does not depend on the machine, so that every machine draws the very same pixels.
 std::vector<Surface> bandsOf(const Raster& raster, const Surface& whole) {
-    const Rect& part = raster.part;
-    const int count = bytesOf(raster) < 600e3 ? 1 : 4;
-    const int stride = cairo_image_surface_get_stride(whole.get());
-    std::vector<Surface> bands;
-    for (int band = 0; band < count; ++band) {
-        const int top = static_cast<int>(part.h) * band / count;
-        const int bottom = static_cast<int>(part.h) * (band + 1) / count;
-        bands.emplace_back(
-            cairo_image_surface_create_for_data(
-                cairo_image_surface_get_data(whole.get()) + std::ptrdiff_t{top} * stride,
-                CAIRO_FORMAT_ARGB32, static_cast<int>(part.w), bottom - top, stride),
-            cairo_surface_destroy);
-        cairo_surface_set_device_offset(bands.back().get(), -part.x, -part.y - top);
-    }
-    return bands;
+    return stripsOf(whole, bytesOf(raster) < 600e3 ? 1 : 4);
 }
 
 }  // namespace

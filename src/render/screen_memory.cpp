@@ -8,25 +8,6 @@ namespace {
 constexpr std::size_t mostBytes = 16'000'000;
 constexpr int bandCount = 4;
 
-/// Horizontal strips of an image as images of their own, sharing its pixels.
-std::vector<Surface> bandsOf(const Surface& image) {
-    const int width = cairo_image_surface_get_width(image.get());
-    const int height = cairo_image_surface_get_height(image.get());
-    const int stride = cairo_image_surface_get_stride(image.get());
-    unsigned char* data = cairo_image_surface_get_data(image.get());
-    std::vector<Surface> bands;
-    for (int band = 0; band < bandCount; ++band) {
-        const int top = height * band / bandCount;
-        const int bottom = height * (band + 1) / bandCount;
-        bands.emplace_back(
-            cairo_image_surface_create_for_data(data + std::ptrdiff_t{top} * stride,
-                                                cairo_image_surface_get_format(image.get()), width,
-                                                bottom - top, stride),
-            cairo_surface_destroy);
-    }
-    return bands;
-}
-
 }  // namespace
 
 double differenceBetween(const DisplayList& a, const DisplayList& b) {
@@ -48,7 +29,7 @@ void ScreenMemory::keep(const DisplayList& list, const Surface& image) {
 
     cairo_surface_flush(image.get());
     Screen& screen = screens_.emplace_front(Screen{list, std::vector<PackedPixels>(bandCount)});
-    const auto bands = bandsOf(image);
+    const auto bands = stripsOf(image, bandCount);
     workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
         screen.bands[band] = PackedPixels(bands[band]);
     });
@@ -77,7 +58,7 @@ const DisplayList* ScreenMemory::recall(const DisplayList& wanted, const Surface
     if (best == screens_.end()) return nullptr;
 
     screens_.splice(screens_.begin(), screens_, best);
-    const auto bands = bandsOf(image);
+    const auto bands = stripsOf(image, bandCount);
     workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
         screens_.front().bands[band].unpack(bands[band]);
     });

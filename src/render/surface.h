@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 #include "clips/geometry.h"
 
@@ -18,6 +19,29 @@ inline Surface makeSurface(cairo_format_t format, const Rect& box) {
         cairo_surface_destroy);
     cairo_surface_set_device_offset(surface.get(), -box.x, -box.y);
     return surface;
+}
+
+/// `count` horizontal strips of an image, as images of their own that share its pixels. Each keeps
+/// the device offset of the whole, shifted to its own top row.
+inline std::vector<Surface> stripsOf(const Surface& whole, int count) {
+    cairo_surface_t* image = whole.get();
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    double dx = 0;
+    double dy = 0;
+    cairo_surface_get_device_offset(image, &dx, &dy);
+    std::vector<Surface> strips;
+    for (int strip = 0; strip < count; ++strip) {
+        const int top = height * strip / count;
+        const int bottom = height * (strip + 1) / count;
+        strips.emplace_back(cairo_image_surface_create_for_data(
+                                cairo_image_surface_get_data(image) + std::ptrdiff_t{top} * stride,
+                                cairo_image_surface_get_format(image),
+                                cairo_image_surface_get_width(image), bottom - top, stride),
+                            cairo_surface_destroy);
+        cairo_surface_set_device_offset(strips.back().get(), dx, dy - top);
+    }
+    return strips;
 }
 
 inline Context makeContext(const Surface& surface) {
