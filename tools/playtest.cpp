@@ -126,7 +126,7 @@ private:
     }
 
     void shoot(const std::string& file) {
-        renderer_.draw(player_.root());
+        renderer_.drawExactly(player_.root());
         if (!renderer_.writePng(file)) throw std::runtime_error("cannot write " + file);
     }
 

@@ -32,7 +32,7 @@ void tour(int level, const std::filesystem::path& directory) {
 
     std::set<std::size_t> seen;
     const auto shoot = [&](const std::string& move) {
-        renderer.draw(player.root());
+        renderer.drawExactly(player.root());
         if (!seen.insert(fingerprint(renderer)).second) return;
         std::ostringstream name;
         name << std::setw(3) << std::setfill('0') << seen.size() << '-' << player.view() << '-'

@@ -42,6 +42,10 @@ public:
 
             auto patience = stage.stillFor();
             if (patience == 0ms) patience = window.refreshInterval();
+            // What was drawn roughly while it moved is made sharp a frame after it stops.
+            if (!window.settled()) {
+                patience = std::min(patience.value_or(Millis::max()), window.refreshInterval());
+            }
             if (patience) patience = std::max(0ms, stage.now() + *patience - elapsed());
             auto input = window.nextInput(patience);
 

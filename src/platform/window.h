@@ -22,6 +22,8 @@ public:
     std::optional<Input> nextInput(std::optional<Millis> patience);
     /// Draws the stage so that it fills the window exactly. Does nothing if nothing has changed.
     void present(const Clip& root);
+    /// Whether what was presented last is exact; if not, presenting again soon makes it so.
+    bool settled() const { return renderer_.settled(); }
     void showHandCursor(bool hand);
     /// How long the display shows one image.
     Millis refreshInterval() const;

@@ -1,5 +1,8 @@
 #include "render/renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/blur.h"
 
 namespace vorrand {
@@ -28,6 +31,22 @@ void fillText(cairo_t* cairo, const TextOp& op) {
     cairo_fill(cairo);
 }
 
+/// How much the map enlarges in the direction that it enlarges most.
+double largestStretch(const Matrix& m) {
+    const double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+    const double det = m.a * m.d - m.b * m.c;
+    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+}
+
+/// Whether two lists draw the same pictures in the same order, whatever their poses.
+bool sameShape(const DisplayList& a, const DisplayList& b) {
+    return std::ranges::equal(a, b, [](const DrawOp& x, const DrawOp& y) {
+        const auto* p = std::get_if<PictureOp>(&x.what);
+        const auto* q = std::get_if<PictureOp>(&y.what);
+        return x.what.index() == y.what.index() && (!p || p->raster.picture == q->raster.picture);
+    });
+}
+
 void collectRasters(const DisplayList& list, const Rect& within, std::vector<Raster>& rasters) {
     for (const DrawOp& op : list) {
         if (!op.box.overlaps(within)) continue;
@@ -50,30 +69,76 @@ void Renderer::resize(int width, int height) {
 
 Rect Renderer::draw(const Clip& root) {
     DisplayList list = flatten(root, screen_);
-    const Damage damage = damageBetween(shown_, list);
-    if (damage.empty()) return {};
+    Damage damage = damageBetween(shown_, list);
+    // What was drawn from a stand-in and has come to rest is drawn again, exactly.
+    const bool wasRough = !rough_.empty();
+    for (const DrawOp& op : rough_) {
+        if (std::ranges::find(list, op) != list.end()) damage.add(op.box);
+    }
+    rough_.clear();
+    if (damage.empty()) {
+        standIns_.clear();
+        return {};
+    }
 
     // Most of the screen changes when the view does; the view that comes may have been seen before.
-    if (damage.area() > screen_.w * screen_.h / 2) {
-        if (!shown_.empty()) screens_.keep(shown_, image_);
+    if (damage.area() > screen_.w * screen_.h / 2 && !sameShape(shown_, list)) {
+        standIns_.clear();
+        if (!shown_.empty() && !wasRough) screens_.keep(shown_, image_);
         if (const DisplayList* recalled = screens_.recall(list, image_, damage.area() / 2)) {
             const Damage left = damageBetween(*recalled, list);
-            if (!left.empty()) paintOver(list, left);
+            if (!left.empty()) paintOver(list, left, false);
             shown_ = std::move(list);
             return screen_;
         }
+        paintOver(list, damage, false);
+    } else {
+        paintOver(list, damage, sameShape(shown_, list));
     }
-    paintOver(list, damage);
     shown_ = std::move(list);
     return damage.bounds();
 }
 
-void Renderer::paintOver(const DisplayList& list, const Damage& damage) {
+Rect Renderer::drawExactly(const Clip& root) {
+    Rect changed = draw(root);
+    while (!settled()) changed = changed.united(draw(root));
+    return changed;
+}
+
+std::optional<Raster> Renderer::standInFor(const DisplayList& list, const DrawOp& op) const {
+    // A picture moves when the list keeps its shape and the picture its place in it, in a new pose.
+    const auto place = static_cast<std::size_t>(&op - list.data());
+    const auto* before = std::get_if<PictureOp>(&shown_[place].what);
+    const Raster& wanted = std::get<PictureOp>(op.what).raster;
+    if (!before || before->raster.picture != wanted.picture) return std::nullopt;
+    if (before->raster.linear == wanted.linear) return std::nullopt;  // at rest
+
+    std::vector<Raster> candidates;
+    if (const auto known = standIns_.find(wanted.picture); known != standIns_.end()) {
+        candidates.push_back(known->second);
+    }
+    if (rasters_.holds(before->raster)) candidates.push_back(before->raster);
+    for (const Raster& candidate : candidates) {
+        if (candidate.linear == wanted.linear) continue;
+        // From the candidate's pixels to the wanted ones. Enlarging would blur.
+        const Matrix change = wanted.linear * candidate.linear.inverse();
+        if (largestStretch(change) > 1.25) continue;
+        const Rect reach = change.inverse().apply(wanted.part);
+        const bool whole =
+            candidate.part == candidate.linear.apply(wanted.picture->bounds).roundedOut();
+        if (whole || candidate.part.grown(1).intersected(reach) == reach) return candidate;
+    }
+    return std::nullopt;
+}
+
+void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn) {
     // A large picture that is not at hand and of which little is wanted is drawn in part, not
     // whole: drawing costs about as much as the pixels that it covers.
     std::vector<Raster> needed;
     std::vector<Raster> slivers;
     std::vector<const DrawOp*> sketched;
+    std::map<const DrawOp*, Raster> stoodIn;
+    std::map<const Picture*, Raster> standIns;
     for (const DrawOp& op : list) {
         if (!damage.overlaps(op.box)) continue;
         const auto* picture = std::get_if<PictureOp>(&op.what);
@@ -84,41 +149,74 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage) {
             continue;
         }
         const Raster& raster = picture->raster;
-        if (!rasters_.holds(raster)) {
-            Rect wanted;
-            for (const Rect& box : damage.boxes) wanted = wanted.united(box.intersected(op.box));
-            const Rect part{wanted.x - picture->origin.x, wanted.y - picture->origin.y, wanted.w,
-                            wanted.h};
-            if (4 * part.w * part.h < raster.part.w * raster.part.h) {
-                slivers.push_back({raster.picture, raster.linear, part.roundedOut()});
-                sketched.push_back(&op);
+        if (rasters_.holds(raster)) {
+            needed.push_back(raster);
+            continue;
+        }
+        if (mayStandIn) {
+            if (const auto standIn = standInFor(list, op)) {
+                needed.push_back(*standIn);
+                stoodIn.emplace(&op, *standIn);
+                standIns.emplace(raster.picture, *standIn);
+                rough_.push_back(op);
                 continue;
             }
         }
+        Rect wanted;
+        for (const Rect& box : damage.boxes) wanted = wanted.united(box.intersected(op.box));
+        const Rect part{wanted.x - picture->origin.x, wanted.y - picture->origin.y, wanted.w,
+                        wanted.h};
+        if (4 * part.w * part.h < raster.part.w * raster.part.h) {
+            slivers.push_back({raster.picture, raster.linear, part.roundedOut()});
+            sketched.push_back(&op);
+            continue;
+        }
         needed.push_back(raster);
     }
+    standIns_ = std::move(standIns);
     rasters_.prepare(needed);
     const std::vector<Surface> sketches = rasters_.sketch(slivers);
 
-    const Context cairo = makeContext(image_);
-    for (const Rect& box : damage.boxes) cairo_rectangle(cairo.get(), box.x, box.y, box.w, box.h);
-    cairo_clip(cairo.get());
-    cairo_paint(cairo.get());
-    std::size_t next = 0;  // The sketches are in the order of their ops.
-    for (const DrawOp& op : list) {
-        if (!damage.overlaps(op.box)) continue;
-        const bool isSketched = next < sketched.size() && sketched[next] == &op;
-        paint(cairo.get(), op, isSketched ? &sketches[next++] : nullptr);
-    }
-    cairo_surface_flush(image_.get());
+    // Bands of the screen are composed side by side. The split does not depend on the machine.
+    const std::vector<Surface> bands = stripsOf(image_, 4);
+    workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
+        const Context context = makeContext(bands[band]);
+        cairo_t* cairo = context.get();
+        for (const Rect& box : damage.boxes) cairo_rectangle(cairo, box.x, box.y, box.w, box.h);
+        cairo_clip(cairo);
+        double left = 0, top = 0, right = 0, bottom = 0;
+        cairo_clip_extents(cairo, &left, &top, &right, &bottom);
+        const Rect within{left, top, right - left, bottom - top};
+        if (within.empty()) return;
+        cairo_paint(cairo);
+        std::size_t next = 0;  // The sketches are in the order of their ops.
+        for (const DrawOp& op : list) {
+            if (!damage.overlaps(op.box)) continue;
+            const bool isSketched = next < sketched.size() && sketched[next] == &op;
+            if (isSketched) ++next;
+            if (!op.box.overlaps(within)) continue;
+            if (isSketched) {
+                paint(cairo, op, &sketches[next - 1]);
+            } else if (const auto standIn = stoodIn.find(&op); standIn != stoodIn.end()) {
+                paint(cairo, op, &rasters_[standIn->second], &standIn->second);
+            } else {
+                paint(cairo, op);
+            }
+        }
+    });
+    cairo_surface_mark_dirty(image_.get());
 }
 
-void Renderer::paint(cairo_t* cairo, const DrawOp& op, const Surface* sketch) const {
+void Renderer::paint(cairo_t* cairo, const DrawOp& op, const Surface* stand,
+                     const Raster* from) const {
     cairo_save(cairo);
     cutTo(cairo, op.box);
     if (const auto* picture = std::get_if<PictureOp>(&op.what)) {
-        const Surface& source = sketch ? *sketch : rasters_[picture->raster];
-        cairo_set_source_surface(cairo, source.get(), picture->origin.x, picture->origin.y);
+        const Surface& source = stand ? *stand : rasters_[picture->raster];
+        cairo_translate(cairo, picture->origin.x, picture->origin.y);
+        if (from) transform(cairo, picture->raster.linear * from->linear.inverse());
+        cairo_set_source_surface(cairo, source.get(), 0, 0);
+        if (from) cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_FAST);
         cairo_paint_with_alpha(cairo, op.alpha);
     } else if (const auto* text = std::get_if<TextOp>(&op.what)) {
         // By way of a mask, because Cairo smooths an outline differently where a clip cuts it.

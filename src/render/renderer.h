@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "render/display_list.h"
 #include "render/raster_cache.h"
@@ -19,6 +21,14 @@ public:
     /// Redraws what has changed since the last call, and returns a box around it: empty if nothing.
     Rect draw(const Clip& root);
 
+    /// Whether the last draw was exact. While a picture turns or scales, each frame draws it from
+    /// an image of it made before, which is quick but a little rough; a draw once it has stopped
+    /// makes it sharp again.
+    bool settled() const { return rough_.empty(); }
+    /// Draws, and draws again until nothing stands in for anything: for pictures that are kept or
+    /// compared.
+    Rect drawExactly(const Clip& root);
+
     const Rect& screen() const { return screen_; }
     /// What the image shows now.
     const DisplayList& shown() const { return shown_; }
@@ -28,10 +38,16 @@ public:
     bool writePng(const std::filesystem::path& file) const;
 
 private:
-    /// Paints the part of the list that falls into `damage`, over what is there.
-    void paintOver(const DisplayList& list, const Damage& damage);
-    /// `picture` stands in for the raster of a picture's op, if given.
-    void paint(cairo_t* cairo, const DrawOp& op, const Surface* picture = nullptr) const;
+    /// Paints the part of the list that falls into `damage`, over what is there. Pictures that have
+    /// moved since the last frame may be drawn from stand-ins, if the list has kept its shape.
+    void paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn);
+    /// A raster at hand that can be drawn in place of the op's while its picture turns or scales.
+    /// The op is one of `list`, which has the shape of the list shown.
+    std::optional<Raster> standInFor(const DisplayList& list, const DrawOp& op) const;
+    /// `picture` stands in for the raster of a picture's op, if given; `from` says in which pose
+    /// it was drawn, if not in the op's own.
+    void paint(cairo_t* cairo, const DrawOp& op, const Surface* picture = nullptr,
+               const Raster* from = nullptr) const;
 
     Workers workers_;
     RasterCache rasters_{workers_};
@@ -39,6 +55,8 @@ private:
     Rect screen_;
     Surface image_;
     DisplayList shown_;
+    std::vector<DrawOp> rough_;                  ///< The ops of `shown_` drawn from stand-ins.
+    std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
 };
 
 }  // namespace vorrand

@@ -62,7 +62,7 @@ TEST(Renderer, RedrawsOnlyWhatChangedAndEndsUpWithTheSamePixels) {
     };
     for (const auto& change : changes) {
         change();
-        const Rect redrawn = kept.draw(s.root);
+        const Rect redrawn = kept.drawExactly(s.root);
         EXPECT_TRUE(redrawn.w > 0 && redrawn.w < 150);
         Renderer fresh(600, 338);
         fresh.draw(s.root);
@@ -76,7 +76,7 @@ TEST(Renderer, APictureThatWasPackedAwayComesBackUnchanged) {
     Renderer renderer(1920, 1080);
     const auto drawAt = [&](double degrees) {
         s.root["big"].setRotation(degrees);
-        renderer.draw(s.root);
+        renderer.drawExactly(s.root);
         return pixels(renderer);
     };
     const auto first = drawAt(0);
@@ -106,6 +106,41 @@ TEST(Renderer, AViewComesBackAsItIsNowNotAsItWasLeft) {
     EXPECT_TRUE(pixels(kept) == pixels(fresh));
     show("b");
     EXPECT_EQ(pixel(kept, 5, 5), 0xff0000u);
+}
+
+TEST(Renderer, APictureThatTurnsIsDrawnFromAStandInAndSharplyOnceItStops) {
+    Sketch s(R"(<clip class="root"><picture name="card" src="red" x="500" y="200" scale="4 2"/>
+        <picture src="disc" x="200" y="200"/></clip>)");
+    Renderer kept(1920, 1080);
+    kept.draw(s.root);
+    const auto freshly = [&] {
+        Renderer fresh(1920, 1080);
+        fresh.draw(s.root);
+        return pixels(fresh);
+    };
+    for (const double degrees : {4.0, 9.0, 15.0}) {
+        s.root["card"].setRotation(degrees);
+        kept.draw(s.root);
+        EXPECT_FALSE(kept.settled());
+        // Soft at the edges, and nowhere else.
+        const auto rough = pixels(kept);
+        const auto exact = freshly();
+        int off = 0;
+        for (std::size_t i = 0; i < exact.size(); ++i) off += rough[i] != exact[i];
+        EXPECT_GT(off, 0);
+        EXPECT_LT(off, 6000) << degrees;
+    }
+    // At rest, it is drawn again exactly.
+    EXPECT_GT(kept.draw(s.root).w, 0);
+    EXPECT_TRUE(kept.settled());
+    EXPECT_TRUE(pixels(kept) == freshly());
+    EXPECT_TRUE(kept.draw(s.root).empty());
+
+    // What grows would blur, so it is drawn exactly at once.
+    s.root["card"].setPose({.x = 500, .y = 200, .scaleX = 6, .scaleY = 3, .rotation = 15});
+    kept.draw(s.root);
+    EXPECT_TRUE(kept.settled());
+    EXPECT_TRUE(pixels(kept) == freshly());
 }
 
 TEST(Renderer, APartOfAPictureHasThePixelsOfThePictureWhole) {
