@@ -99,6 +99,8 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Raster>& slivers) {
         }
     }
     run(jobs);
+    // The strips wrote behind the back of each whole, which Cairo still takes for clear.
+    for (const Surface& surface : surfaces) cairo_surface_mark_dirty(surface.get());
     return surfaces;
 }
 

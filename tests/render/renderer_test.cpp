@@ -143,6 +143,16 @@ TEST(Renderer, APictureThatTurnsIsDrawnFromAStandInAndSharplyOnceItStops) {
     EXPECT_TRUE(pixels(kept) == freshly());
 }
 
+TEST(Renderer, ShowsASmallPartOfALargePictureThatIsNotAtHand) {
+    // A window onto a corner of the picture: drawn in part, and still to be seen on the screen.
+    Sketch s(R"(<clip class="root"><group x="100" y="100" window="0 0 60 60">
+        <picture src="red" scale="6 6" x="-20" y="-20"/></group></clip>)");
+    Renderer renderer(1200, 675);
+    renderer.draw(s.root);
+    EXPECT_EQ(pixel(renderer, 130, 130), 0xff0000u);
+    EXPECT_EQ(pixel(renderer, 170, 130), 0x000000u);
+}
+
 TEST(Renderer, APartOfAPictureHasThePixelsOfThePictureWhole) {
     Sketch s(
         R"(<clip class="root"><picture src="disc" x="600" y="337" scale="5" rotate="10"/></clip>)");

@@ -120,6 +120,26 @@ TEST_F(Level5, ACornerPinTradesWithThePartnerThatItsSelectorNames) {
     }
 }
 
+TEST_F(Level5, ThePinBoxSeenFromFurtherOffShowsItsBoardAsItWasLeft) {
+    walk.visit({"hit10", "y1"});
+    press("needlepuz.g", {1, 2, 2});
+    press("needlepuz.a", {1, 3});
+    const Numbers left = pins();
+    Numbers selectors;
+    for (int k = 1; k <= 4; ++k) selectors.push_back(player.find(nth("needlepuz.g", k)).frame());
+
+    for (const std::vector<std::string>& way : {std::vector<std::string>{"hit10"}, {}}) {
+        walk.visit(way);
+        const std::string view(player.view());
+        Numbers shown;
+        for (int k = 1; k <= 8; ++k) shown.push_back(player.find(nth("arrowbox.box.a", k)).frame());
+        EXPECT_EQ(shown, left) << view;
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(player.find(nth("arrowbox.box.g", k)).frame(), selectors[k - 1]) << view;
+        }
+    }
+}
+
 TEST_F(Level5, AFilledSocketTakesNoSecondButton) {
     walkUntil("yellowbox.a3");
     const Point socket = player.pointOn("hitstobj2");
