@@ -156,12 +156,20 @@ TEST_F(Level4, TheClocksMarksForgiveAFewDegreesAndASetHandStaysSet) {
 }
 
 TEST_F(Level4, TheDoorsButtonsNeedTheCuckooAndOneVisit) {
+    const auto lit = [this] {
+        std::vector<bool> marks;
+        for (int k = 1; k <= 4; ++k) marks.push_back(player.visible(nth("ja", k)).has_value());
+        return marks;
+    };
     walk.visit({"hit12", "place4.s1", "place4.s2", "place4.s3", "place4.s4"});
     EXPECT_EQ(frameOf("place4"), 1);
+    EXPECT_EQ(lit(), std::vector<bool>({false, false, false, false}));
     walkUntil("hitstobj1");
     walk.visit({"hit12", "place4.s1", "place4.s2", "place4.s3"});
+    EXPECT_EQ(lit(), std::vector<bool>({true, true, true, false}));
     walk.visit({"hit12", "place4.s4", "place4.s4", "place4.s1", "place4.s2"});
     EXPECT_EQ(frameOf("place4"), 1);
+    EXPECT_EQ(lit(), std::vector<bool>({true, true, false, true}));
     walk.tap("place4.s3");
     EXPECT_TRUE(player.reachable("hitstobj4"));
 }

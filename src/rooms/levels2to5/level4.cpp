@@ -164,9 +164,9 @@ std::vector<Object> objects() {
         socketTargets.push_back(target(nth("hitstobj", firstSocketTarget + k)));
     for (int k = 1; k <= 4; ++k) {
         lockButtons.push_back(setTo(ja[k], 0));
-        lockButtons.push_back(button(
-            nth("s", k),
-            {when(use[1], {set(ja[k])}), when(allOf(ja, 1, 4), {set(pl5), send(itself, 2)})}));
+        lockButtons.push_back(
+            button(nth("s", k), {when(use[1], {set(ja[k]), reveal(nth("ja", k))}),
+                                 when(allOf(ja, 1, 4), {set(pl5), send(itself, 2)})}));
     }
     return {
         {{"pin1"}, {{1, {pin1}}}},
