@@ -121,8 +121,10 @@ TEST_F(Level8, OnlyTheMalletOnALitStarCountsAndEachStarOnlyOnceInAVisit) {
     strike(2, 0);                                    // The miss has ended the selection.
     strike(2, 3);
     EXPECT_EQ(count(), "");
+    EXPECT_FALSE(player.visible("swp.s2.done"));
     strike(2);
     EXPECT_EQ(player.find("swp.s2").frame(), 4);
+    EXPECT_TRUE(player.visible("swp.s2.done"));  // Over the star, whenever it lights again.
     strike(2);
     EXPECT_EQ(count(), "1");
 }

@@ -59,6 +59,7 @@ const LitCellBoard dr2{
     .firstTarget = 8,
     .hits = ggcout,
     .countText = "butt_txt",
+    .struckMark = "done",
     .reward = {.effect = {takeAway(mallet), set(kkh), show("s9")}, .delay = 0ms, .advert = false}};
 
 /// A way further in, which is gone once there is nothing left to do there.
