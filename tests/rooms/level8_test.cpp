@@ -19,9 +19,11 @@ struct Level8 : testing::Test, InRoom {
     bool onBar(int item) { return player.visible(nth("invent.obj", item)).has_value(); }
 
     Clip orbit(int number) { return player.find("run").child("l", number + 1); }
-    void tapGateOn(int number, int frame) {
+    /// `late` after the moon has come into the gate.
+    void tapGateOn(int number, int frame, Millis late = 0ms) {
         for (int i = 0; i < 1000 && orbit(number).frame() != frame; ++i) player.wait(10ms);
         ASSERT_EQ(orbit(number).frame(), frame);
+        player.wait(late);
         player.tap(nth("run.s", number));
     }
     void catchAllFour() {
@@ -71,7 +73,7 @@ TEST_F(Level8, AMoonIsCaughtOnExactlyTheFramesOnWhichOneIsSeenInItsGate) {
             if (!expected.contains(frame)) player.tap(gate);
         }
         EXPECT_EQ(seen, expected);
-        tapGateOn(number, *expected.rbegin());
+        tapGateOn(number, *expected.rbegin(), 480ms);  // The ring waits for a hand.
         EXPECT_EQ(orbit(number).frame(), 1);
         player.wait(300ms);
     }
