@@ -14,6 +14,7 @@ struct Clip::Node {
     int frame;
     bool playing;
     Millis createdAt;
+    Millis arrivedAt;
 
     const Placement* placement = nullptr;  // None for a clip that was added at run time.
     std::weak_ptr<Node> parent;
@@ -78,7 +79,8 @@ Clip::Clip(const ClipDefinition& definition, std::shared_ptr<Script> script, int
                                         .script = script,
                                         .frame = frame,
                                         .playing = definition.plays,
-                                        .createdAt = script->stage.now()})) {
+                                        .createdAt = script->stage.now(),
+                                        .arrivedAt = script->stage.now()})) {
     if (const auto* text = std::get_if<Text>(&definition.content)) node_->text = text->value;
     layOutFrame();
 }
@@ -199,8 +201,15 @@ void Clip::arriveAt(int frame) const {
     requireFrame(definition(), frame, *this);
     if (frame == node_->frame) return;
     node_->frame = frame;
+    node_->arrivedAt = node_->script->stage.now();
     layOutFrame();
     runActions();
+}
+
+bool Clip::holdsItsFrame() const {
+    const auto& holds = definition().holds;
+    const auto hold = holds.find(frame());
+    return hold != holds.end() && node_->script->stage.now() - node_->arrivedAt < hold->second;
 }
 
 Clip Clip::place(const Placement& placement) const {

@@ -121,6 +121,8 @@ private:
     void layOutFrame() const;
     void followMotion(int parentFrame) const;
     void arriveAt(int frame) const;
+    /// Whether a playing clip is to stay on its frame a while yet.
+    bool holdsItsFrame() const;
     void runActions() const;
     void markRemoved() const;
     void fire(Gesture gesture) const;

@@ -95,6 +95,8 @@ struct ClipDefinition {
     std::optional<Rect> window;  ///< Nothing outside it is drawn or pressed.
     bool plays = false;          ///< Runs through its frames from the moment it is created.
     bool isButton = false;       ///< Frames 1, 2 and 3 are its up, over and down looks.
+    /// Frames that, while the clip plays, stay on screen for at least so long.
+    std::map<int, Millis> holds;
 
     /// Whether any frame holds an instance of that name.
     bool places(std::string_view name) const;

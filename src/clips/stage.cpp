@@ -83,6 +83,7 @@ void Stage::playFrame() {
     for (const auto& [clip, frame] : due) {
         // An earlier clip's action may have removed this one, stopped it or sent it elsewhere.
         if (clip.removed() || !clip.playing() || clip.frame() != frame) continue;
+        if (clip.holdsItsFrame()) continue;
         clip.arriveAt(frame % clip.frameCount() + 1);
     }
 }

@@ -82,9 +82,9 @@ std::optional<Rect> Attributes::rect(const char* name) const {
     return has(name) ? std::optional(element_.rect(name, text(name))) : std::nullopt;
 }
 
-std::vector<FrameRange> Attributes::frames(int frameCount) const {
+std::vector<FrameRange> Attributes::frames(int frameCount, const char* attribute) const {
     std::vector<FrameRange> ranges;
-    for (const std::string& word : words(name("frames"))) {
+    for (const std::string& word : words(name(attribute))) {
         const auto dash = word.find('-');
         const auto from = wholeNumber(word.substr(0, dash));
         const auto to = word.ends_with('-') ? frameCount : wholeNumber(word.substr(dash + 1));

@@ -37,8 +37,8 @@ public:
     bool flag(const char* name) const;
     std::optional<Rect> rect(const char* name) const;
 
-    /// `frames="1 3-5 8-"` of a clip with that many frames.
-    std::vector<FrameRange> frames(int frameCount) const;
+    /// `frames="1 3-5 8-"` of a clip with that many frames, or the same form under another name.
+    std::vector<FrameRange> frames(int frameCount, const char* name = "frames") const;
     /// `base`, changed by whichever of x, y, scale, rotate, skew, alpha and pivot are given.
     Pose pose(Pose base = {}) const;
     TextStyle textStyle() const;

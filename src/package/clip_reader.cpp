@@ -115,7 +115,7 @@ void ClipReader::declare(const Element& element) {
     const Attributes attributes(element, {});
     if (element.tag() == "clip") {
         attributes.allow(attributes.has("like") ? "class like"
-                                                : "class frames window plays button");
+                                                : "class frames window plays button hold holdfor");
         const std::string name = attributes.requiredName("class");
         if (folder_.library_.find(name) || !classes_.emplace(name, element).second) {
             element.fail("there is already a clip class '" + name + "'");
@@ -158,6 +158,12 @@ ClipDefinition ClipReader::readTimeline(const Attributes& clip, const char* leng
                               .isButton = clip.flag("button")};
     const int fewestFrames = std::max(lastView, definition.isButton ? 3 : 1);
     definition.frameCount = clip.count(lengthAttribute, fewestFrames, fewestFrames);
+    if (clip.has("hold") != clip.has("holdfor")) clip.element().fail("hold needs holdfor");
+    for (const FrameRange& held : clip.frames(definition.frameCount, "hold")) {
+        for (int frame = held.first; frame <= held.last; ++frame) {
+            definition.holds[frame] = Millis(clip.count("holdfor", 1));
+        }
+    }
     for (const Element& child : children) {
         if (child.tag() == "view") {
             readView(Attributes(child, {}), viewFrames[child.node], definition);

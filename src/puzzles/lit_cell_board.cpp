@@ -27,6 +27,7 @@ void strike(const LitCellBoard& rules, Room& room, const Clip& board, const Clip
     const int hits = room.value(rules.hits) + 1;
     room.set(rules.hits, hits);
     cell.gotoAndStop(struck);
+    if (!rules.struckMark.empty()) cell[rules.struckMark].setVisible(true);
     board[rules.countText].setText(std::to_string(hits));
     target.setVisible(false);
     if (hits == rules.cells) rules.reward.grant(room);

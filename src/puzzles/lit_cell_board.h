@@ -17,6 +17,9 @@ struct LitCellBoard {
     int firstTarget;  ///< The number of the target over cell 1.
     Flag hits;        ///< Holds their number, from visit to visit.
     std::string countText;
+    /// A child of each cell that a hit shows, so that the cell no longer seems to light in that
+    /// visit.
+    std::string struckMark;
     Reward reward;
 
     void operator()(Room& room, const Clip& board) const;

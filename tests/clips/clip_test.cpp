@@ -88,6 +88,22 @@ TEST(Clip, PlaysTwentyFourFramesASecondAndLoops) {
     EXPECT_EQ(s.root.frame(), 9);
 }
 
+TEST(Clip, AHeldFrameStaysForItsTimeWhileTheOthersPass) {
+    Sketch s(R"(<clip class="root" frames="6" plays="yes" hold="3 5-6" holdfor="250"/>)");
+    s.stage.show(s.root);
+    std::vector<std::pair<int, int>> arrivals{{1, 0}};  // Frame, and when.
+    for (int ms = 1; ms <= 1000; ++ms) {
+        s.stage.advance(1ms);
+        if (arrivals.empty() || arrivals.back().first != s.root.frame()) {
+            arrivals.emplace_back(s.root.frame(), ms);
+        }
+    }
+    EXPECT_EQ(
+        arrivals,
+        (std::vector<std::pair<int, int>>{
+            {1, 0}, {2, 41}, {3, 83}, {4, 333}, {5, 375}, {6, 625}, {1, 875}, {2, 916}, {3, 958}}));
+}
+
 TEST(Input, APressGoesToTheTopmostAreaAndAClickNeedsTheSameInstance) {
     Sketch s(R"(<clip class="root" frames="2">
         <area name="under" box="0 0 200 100"/>

@@ -19,9 +19,11 @@ struct Level8 : testing::Test, InRoom {
     bool onBar(int item) { return player.visible(nth("invent.obj", item)).has_value(); }
 
     Clip orbit(int number) { return player.find("run").child("l", number + 1); }
-    void tapGateOn(int number, int frame) {
+    /// `late` after the moon has come into the gate.
+    void tapGateOn(int number, int frame, Millis late = 0ms) {
         for (int i = 0; i < 1000 && orbit(number).frame() != frame; ++i) player.wait(10ms);
         ASSERT_EQ(orbit(number).frame(), frame);
+        player.wait(late);
         player.tap(nth("run.s", number));
     }
     void catchAllFour() {
@@ -71,7 +73,7 @@ TEST_F(Level8, AMoonIsCaughtOnExactlyTheFramesOnWhichOneIsSeenInItsGate) {
             if (!expected.contains(frame)) player.tap(gate);
         }
         EXPECT_EQ(seen, expected);
-        tapGateOn(number, *expected.rbegin());
+        tapGateOn(number, *expected.rbegin(), 480ms);  // The ring waits for a hand.
         EXPECT_EQ(orbit(number).frame(), 1);
         player.wait(300ms);
     }
@@ -121,8 +123,10 @@ TEST_F(Level8, OnlyTheMalletOnALitStarCountsAndEachStarOnlyOnceInAVisit) {
     strike(2, 0);                                    // The miss has ended the selection.
     strike(2, 3);
     EXPECT_EQ(count(), "");
+    EXPECT_FALSE(player.visible("swp.s2.done"));
     strike(2);
     EXPECT_EQ(player.find("swp.s2").frame(), 4);
+    EXPECT_TRUE(player.visible("swp.s2.done"));  // Over the star, whenever it lights again.
     strike(2);
     EXPECT_EQ(count(), "1");
 }

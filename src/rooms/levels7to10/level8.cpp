@@ -59,6 +59,7 @@ const LitCellBoard dr2{
     .firstTarget = 8,
     .hits = ggcout,
     .countText = "butt_txt",
+    .struckMark = "done",
     .reward = {.effect = {takeAway(mallet), set(kkh), show("s9")}, .delay = 0ms, .advert = false}};
 
 /// A way further in, which is gone once there is nothing left to do there.
@@ -109,6 +110,8 @@ std::vector<Look> looks() {
         {{"lght"}, {when(use[4], {reveal("lens"), send(itself, 3)}), frameIf(use[6], "loy", 5)}},
         {{"lightSwitch"}, {frameIf(use[4], 2)}},
         {{"pbx"}, {frameIf(use[6], 5)}},
+        {{"gloom"}, {hiddenIf(use[4])}},
+        {{"beam"}, {hiddenIf(no(use[4]))}},
         {{"dor"}, {frameIf(use[7], 5)}},
     };
 }
@@ -147,8 +150,12 @@ std::vector<Object> objects() {
         {{"Symbol28copy11_2219"}, {{2, {animateTo(5)}}, {5, {offer("object7")}}}},
         {{"Symbol28copy10_2397"}, {{5, {hiddenIf(v[chart], "ulc")}}}},
         {{"Symbol1copy24_2415"}, {{2, {stepTo(4)}}}},
-        // The lamp, its switch and the comet box. Without its lens the lamp does not stay lit.
-        {{"HGHJcopy8_2259"}, {{3, {link("hita7", "s15")}}}},
+        // The lamp, its switch and the comet box. Without its lens the lamp only glows, and does
+        // not stay lit.
+        {{"HGHJcopy8_2259"},
+         {{3,
+           {link("hita7", "s15"), hiddenIf(no(use[4]), "focused"),
+            hiddenIf(use[4], "unfocused")}}}},
         {{"dghtrdjfutjk_2261"},
          {{1, {button("son", {send(itself, 2), inRoom({send("lght", 3)})})}}}},
         {{"fgdhgfcopy_2420"}, {{2, {animateTo(5)}}}},
