@@ -47,7 +47,7 @@ TEST_F(Level6, TheMendedWindowShowsItsFlowersAtTheNextLook) {
     EXPECT_EQ(player.view(), "s1");
 }
 
-TEST_F(Level6, TheTorchGivesOneBatteryAfterTheOtherAndLeavesOnceEmpty) {
+TEST_F(Level6, TheTorchGivesOneBatteryAfterTheOtherAndGoesBackToItsCubbyOnceEmpty) {
     openTheTorchWithTheRemoteInHand();
     EXPECT_FALSE(player.reachable("sObj8.sObj4"));
     walk.tap("sObj8");
@@ -55,12 +55,17 @@ TEST_F(Level6, TheTorchGivesOneBatteryAfterTheOtherAndLeavesOnceEmpty) {
     walk.tap("sObj8.sObj4");
     walk.closePanels();
     EXPECT_EQ(player.find("panel_mc.obj4").frame(), 2);
+    EXPECT_FALSE(player.visible("spent_torch"));
 
     walk.openPanel(4);
     walk.tap("sObj8.sObj5");
     walk.closePanels();
     EXPECT_TRUE(onBar(5) && onBar(6));
     EXPECT_FALSE(onBar(4));
+    EXPECT_TRUE(player.visible("spent_torch"));
+    walk.visit({});
+    EXPECT_EQ(player.view(), "s2");
+    EXPECT_TRUE(player.visible("spent_torch"));
 }
 
 TEST_F(Level6, TheRemoteOpensOverTheTorchButTheTorchIsOnlySelectedUnderTheRemote) {

@@ -57,6 +57,10 @@ constexpr Flag h26 = viewArray[greenHalfKey];
 const Condition windowMended = allOf({hit1, hit2});
 const Condition torchEmptied = allOf({h1, h2});
 const Condition remoteLoaded = allOf({p1, p2});
+// The emptied torch leaves the bar as its panel closes, and goes back to its cubby.
+const Condition torchPutBack = [](const Room& room) {
+    return room.has(torchEmptied) && !room.panelOpen(torch);
+};
 
 // The petals of the window's four flowers.
 const WheelLock bwpz{.wheels = {{"s", 10, {5, 7, 3, 4}}}, .reward = {{show("s8")}}};
@@ -139,7 +143,8 @@ std::vector<Look> looks() {
 
         {{"locker1_mc"},
          {within("locker_mc", {frameIf(h7, "door_mc", 2), frameIf(w3, "door_mc", 3),
-                               frameIf(h6, "lock1_mc", 2), frameIf(w6, "lock1_mc", 3)})}},
+                               frameIf(h6, "lock1_mc", 2), frameIf(w6, "lock1_mc", 3),
+                               when(torchPutBack, {reveal("lock1_mc.spent_torch")})})}},
         {{"mirror_mc"}, {frameIf(h11, 10)}},
         {{"mirror1_mc"}, {frameIf(h12, 10)}},
         {{"light_mc", "lights_mc", "switch2_mc"}, {frameIf(h11, 2)}},
@@ -217,6 +222,17 @@ std::vector<Use> uses() {
     };
 }
 
+std::vector<Panel> panels() {
+    return {
+        {.item = torch,
+         .name = "invent1_mc",
+         .closeButton = "close1_mc",
+         .leavesWhen = torchEmptied,
+         .onClose = {restore("locker1_mc")}},
+        {.item = remote, .name = "invent_mc", .closeButton = "close_mc", .opensOverOthers = true},
+    };
+}
+
 }  // namespace
 
 Plan level6() {
@@ -226,11 +242,7 @@ Plan level6() {
             .looks = looks(),
             .objects = objects(),
             .uses = uses(),
-            .panels = {{torch, "invent1_mc", "close1_mc", torchEmptied},
-                       {.item = remote,
-                        .name = "invent_mc",
-                        .closeButton = "close_mc",
-                        .opensOverOthers = true}}};
+            .panels = panels()};
 }
 
 }  // namespace vorrand::rooms
