@@ -124,23 +124,6 @@ TEST_F(Level9, TheSuitcaseStartsOverUntilItIsOpenAndLeavesOnceEmpty) {
     EXPECT_FALSE(onBar(6));
 }
 
-TEST_F(Level9, TheTrayCoverOnlyRattlesUntilTheBellboyIsTipped) {
-    walk.visit({"hit9", "hita15"});
-    const Clip cover = player.find("rbo.cloche");
-    player.tap("rbo.cloche");
-    EXPECT_EQ(cover.frame(), 2);
-    player.wait(1s);
-    EXPECT_EQ(cover.frame(), 1);
-    EXPECT_EQ(player.find("rbo").frame(), 1);
-    EXPECT_EQ(player.view(), "s17");
-
-    walkUntil("object15");
-    walk.visit({"hit9", "hita15"});
-    walk.use(15, "hitobj10");
-    EXPECT_EQ(player.find("rbo").frame(), 4);
-    EXPECT_FALSE(player.visible("rbo.cloche"));
-}
-
 TEST_F(Level9, TheExitTakesASecondCannotBeStoppedAndSavesItsOwnScore) {
     walkUntil("object14");
     walk.select(14);

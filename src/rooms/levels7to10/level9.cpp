@@ -151,7 +151,6 @@ std::vector<Object> objects() {
           {2, {button("vch", {set(vvn), send(itself, 3)})}}}},
         // The bellboy, and his twin.
         {{"__copy2_2832"}, {{2, {animateTo(4)}}}},
-        {{"cloche-lid"}, {{1, {stop(), button(itself, {play(itself, 2)})}}}},
         {{"__copy2_2832", "dsadsa_2845"}, {{4, {offer("object14")}}}},
 
         // The lift from close by, and then the whole of it.
