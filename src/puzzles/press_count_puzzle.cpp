@@ -9,7 +9,6 @@ void PressCountPuzzle::operator()(Room& room, const Clip& puzzle) const {
     const auto press = [rules = *this, &room, all](std::size_t index) {
         const Flag counter = rules.buttons[index].counter;
         room.set(counter, room.value(counter) + 1);
-        if (!rules.answer.empty()) all[index][rules.answer].gotoAndPlay(2);
         const auto met = [&](const Button& each) {
             return room.value(each.counter) == each.presses;
         };

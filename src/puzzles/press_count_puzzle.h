@@ -15,9 +15,6 @@ struct PressCountPuzzle {
     std::string stem;
     std::vector<Button> buttons;  ///< `stem`1, `stem`2, ...
     Reward reward;
-    /// If given, a child of every button that plays from its second frame at each press that
-    /// counts, so that a press is seen to have been taken although the button keeps its look.
-    std::string answer;
 
     void operator()(Room& room, const Clip& puzzle) const;
 

@@ -87,21 +87,6 @@ TEST_F(Level7, TheTinIgnoresPressesAtFirst) {
     EXPECT_TRUE(player.reachable("object8"));
 }
 
-TEST_F(Level7, EachPressThatCountsRingsRoundItsInsectAndTheRingDies) {
-    walkUntil("item5");
-    player.tap("crpz.gd");
-    const Clip ring = player.find("clrpz.s2")["ring"];
-    player.tap("clrpz.s2");
-    EXPECT_EQ(ring.frame(), 1);  // Not armed yet, so not counted either.
-    player.wait(300ms);
-    player.tap("clrpz.s2");
-    EXPECT_EQ(ring.frame(), 2);
-    EXPECT_EQ(player.find("clrpz.s1")["ring"].frame(), 1);
-    player.wait(1s);
-    EXPECT_EQ(ring.frame(), 1);
-    EXPECT_FALSE(ring.playing());
-}
-
 TEST_F(Level7, TheHerbariumLeavesOnlyOnceItsLetterIsTaken) {
     walk.visit({"hit6", "object10"});
     walk.openPanel(10);

@@ -62,8 +62,7 @@ const WheelLock arw{
 // Each insect as often as it is in the picture over the cabinet.
 const PressCountPuzzle clrpz{.stem = "s",
                              .buttons = {{count, 2}, {count1, 4}, {count2, 6}, {count3, 8}},
-                             .reward = {{send("panel3_mc.crpz", 2)}},
-                             .answer = "ring"};
+                             .reward = {{send("panel3_mc.crpz", 2)}}};
 
 /// A hot spot that is gone once there is nothing more to do where it leads.
 Step linkUntil(Condition done, const std::string& spot, const std::string& view) {
@@ -130,8 +129,6 @@ std::vector<Object> objects() {
         {{"sta"}, {{1, {sta}}}},
         {{"arw"}, {{1, {arw}}}},
         {{"clrpz"}, {{1, {clrpz}}}},
-        // A ring spreads from an insect at each press, and then waits for the next.
-        {{"press-ring"}, {{1, {stop()}}}},
 
         // The three lockers, each followed by its far copy.
         {{"middle-locker"}, {{2, {offer("object1")}}}},
