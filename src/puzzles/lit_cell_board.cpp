@@ -18,7 +18,7 @@ void keepLighting(const LitCellBoard& rules, Room& room, const Clip& board) {
 }
 
 void strike(const LitCellBoard& rules, Room& room, const Clip& board, const Clip& cell,
-            const Clip& target) {
+            const Clip& target, int number) {
     const bool hit = room.bar().selected() == rules.item && cell.frame() == lit;
     room.bar().dropSelection();
     room.bar().fillnull();
@@ -26,6 +26,7 @@ void strike(const LitCellBoard& rules, Room& room, const Clip& board, const Clip
 
     const int hits = room.value(rules.hits) + 1;
     room.set(rules.hits, hits);
+    room.set(use[number]);
     cell.gotoAndStop(struck);
     if (!rules.struckMark.empty()) cell[rules.struckMark].setVisible(true);
     board[rules.countText].setText(std::to_string(hits));
@@ -38,9 +39,10 @@ void strike(const LitCellBoard& rules, Room& room, const Clip& board, const Clip
 void LitCellBoard::operator()(Room& room, const Clip& board) const {
     int number = firstTarget;
     for (const Clip& cell : numbered(board, "s", cells)) {
-        const Clip target = room.clip().child(targetStem, number++);
+        const Clip target = room.clip().child(targetStem, number);
         target.arm(room.variant().gesture,
-                   [=, *this, &room] { strike(*this, room, board, cell, target); });
+                   [=, *this, &room] { strike(*this, room, board, cell, target, number); });
+        ++number;
     }
     startAfter(room.variant().puzzleStartDelay, room, board,
                [*this, &room, board] { keepLighting(*this, room, board); });
