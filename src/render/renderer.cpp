@@ -1,12 +1,20 @@
 #include "render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 #include "render/blur.h"
 
 namespace vorrand {
 namespace {
+
+// In pixels. A smaller picture is drawn whole even if little of it is wanted, and kept: it costs
+// little, and it may well be wanted whole soon, as a strip that slides brings it into view.
+constexpr double smallestSketched = 512 * 512;
 
 void setColour(cairo_t* cairo, std::uint32_t colour, double alpha) {
     const auto channel = [colour](int shift) { return (colour >> shift & 0xff) / 255.0; };
@@ -47,6 +55,16 @@ bool sameShape(const DisplayList& a, const DisplayList& b) {
     });
 }
 
+/// Images of a megabyte or more come and go all the time. glibc would keep the memory of those
+/// freed, a little in each thread's heap, for the process's whole life; they are given back at once
+/// instead.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
+#endif
+}
+
 void collectRasters(const DisplayList& list, const Rect& within, std::vector<Raster>& rasters) {
     for (const DrawOp& op : list) {
         if (!op.box.overlaps(within)) continue;
@@ -59,6 +77,11 @@ void collectRasters(const DisplayList& list, const Rect& within, std::vector<Ras
 }
 
 }  // namespace
+
+Renderer::Renderer(int width, int height) {
+    returnLargeBlocks();
+    resize(width, height);
+}
 
 void Renderer::resize(int width, int height) {
     screen_ = {0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -137,6 +160,7 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
     std::vector<Raster> needed;
     std::vector<Raster> slivers;
     std::vector<const DrawOp*> sketched;
+    const std::vector<Raster> sketchedBefore = std::exchange(sketchedWholes_, {});
     std::map<const DrawOp*, Raster> stoodIn;
     std::map<const Picture*, Raster> standIns;
     for (const DrawOp& op : list) {
@@ -166,9 +190,13 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
         for (const Rect& box : damage.boxes) wanted = wanted.united(box.intersected(op.box));
         const Rect part{wanted.x - picture->origin.x, wanted.y - picture->origin.y, wanted.w,
                         wanted.h};
-        if (4 * part.w * part.h < raster.part.w * raster.part.h) {
+        // A picture wanted in part again, as when it slides into view, is drawn whole this time.
+        const double area = raster.part.w * raster.part.h;
+        if (area > smallestSketched && 4 * part.w * part.h < area &&
+            std::ranges::find(sketchedBefore, raster) == sketchedBefore.end()) {
             slivers.push_back({raster.picture, raster.linear, part.roundedOut()});
             sketched.push_back(&op);
+            sketchedWholes_.push_back(raster);
             continue;
         }
         needed.push_back(raster);

@@ -15,7 +15,7 @@ namespace vorrand {
 /// this image, so they all see the same pixels.
 class Renderer {
 public:
-    Renderer(int width, int height) { resize(width, height); }
+    Renderer(int width, int height);
 
     void resize(int width, int height);
     /// Redraws what has changed since the last call, and returns a box around it: empty if nothing.
@@ -57,6 +57,7 @@ private:
     DisplayList shown_;
     std::vector<DrawOp> rough_;                  ///< The ops of `shown_` drawn from stand-ins.
     std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
+    std::vector<Raster> sketchedWholes_;         ///< The pictures drawn in part in the last frame.
 };
 
 }  // namespace vorrand
