@@ -182,12 +182,10 @@ TEST_F(Level10, TheExitCannotBeStoppedAndSavesItsOwnScore) {
     walkUntil("hitobj3");
     walk.select(8);
     player.tap("hitobj4");
-    for (int step = 0; step < 19; ++step) {
+    pressOnThroughTheExit(19, [&](int step) {
         EXPECT_EQ(player.page(), "addlevel");
         EXPECT_EQ(headless.store().read("gameScore10").value_or(0) > 0, step >= 15) << step;
-        tryToStopTheExit();
-        player.wait(100ms);
-    }
+    });
     EXPECT_EQ(player.page(), "escapepage");
 }
 

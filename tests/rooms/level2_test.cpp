@@ -146,11 +146,7 @@ TEST_F(Level2, TheExitTakesTwoSecondsAndCannotBeStopped) {
     walkUntil("fg");
     walk.select(19);
     player.tap("hitstobj18");
-    for (int step = 0; step < 20; ++step) {
-        EXPECT_EQ(player.page(), "addlevel");
-        tryToStopTheExit();
-        player.wait(100ms);
-    }
+    pressOnThroughTheExit(20, [&](int) { EXPECT_EQ(player.page(), "addlevel"); });
     EXPECT_EQ(player.page(), "escapepage");
     EXPECT_EQ(logged("rewarded video"), 1);
 }

@@ -139,11 +139,8 @@ TEST_F(Level6, TheGreenHalfMayGoFirstAndTheExitCannotBeStopped) {
     EXPECT_EQ(player.find("maindoor_mc").frame(), 3);
     walk.select(9);
     player.tap("hitt6");
-    for (int step = 0; step < 14; ++step) {
-        EXPECT_EQ(player.view(), step < 10 ? "s35" : "s36");
-        tryToStopTheExit();
-        player.wait(100ms);
-    }
+    pressOnThroughTheExit(14,
+                          [&](int step) { EXPECT_EQ(player.view(), step < 10 ? "s35" : "s36"); });
     EXPECT_EQ(adverts(), advertsBefore);
     player.wait(200ms);
     EXPECT_EQ(player.page(), "escapepage");

@@ -127,11 +127,7 @@ TEST_F(Level7, TheExitTakesNineteenTenthsOfASecondAndCannotBeStopped) {
     walkUntil("hita11");
     walk.select(13);
     player.tap("hitobj9");
-    for (int step = 0; step < 19; ++step) {
-        EXPECT_EQ(player.page(), "addlevel");
-        tryToStopTheExit();
-        player.wait(100ms);
-    }
+    pressOnThroughTheExit(19, [&](int) { EXPECT_EQ(player.page(), "addlevel"); });
     EXPECT_EQ(player.page(), "escapepage");
     EXPECT_EQ(logged("rewarded video"), 1);
 }

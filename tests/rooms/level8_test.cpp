@@ -174,11 +174,7 @@ TEST_F(Level8, TheExitTakes1300MillisecondsAndCannotBeStopped) {
     walkUntil("hita11");
     walk.select(9);
     player.tap("hitobj7");
-    for (int step = 0; step < 13; ++step) {
-        EXPECT_EQ(player.page(), "addlevel");
-        tryToStopTheExit();
-        player.wait(100ms);
-    }
+    pressOnThroughTheExit(13, [&](int) { EXPECT_EQ(player.page(), "addlevel"); });
     EXPECT_EQ(player.page(), "escapepage");
     EXPECT_EQ(logged("rewarded video"), 1);
 }

@@ -128,12 +128,10 @@ TEST_F(Level9, TheExitTakesASecondCannotBeStoppedAndSavesItsOwnScore) {
     walkUntil("object14");
     walk.select(14);
     player.tap("hitobj11");
-    for (int step = 0; step < 10; ++step) {
+    pressOnThroughTheExit(10, [&](int step) {
         EXPECT_EQ(player.page(), "addlevel");
         EXPECT_EQ(player.view(), step < 6 ? "s17" : "s18");
-        tryToStopTheExit();
-        player.wait(100ms);
-    }
+    });
     EXPECT_EQ(player.page(), "escapepage");
     EXPECT_GT(headless.store().read("gameScore9").value_or(0), 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -64,6 +65,15 @@ struct InRoom : Playing {
         player.tap(Point{62, 612});
         player.tap(Point{1146, 40});
         if (player.reachable("levelSelectBtn")) player.tap("levelSelectBtn");
+    }
+    /// Tries to stop the exit every tenth of a second, that many times, checking `during` each time
+    /// with the number of tenths gone.
+    void pressOnThroughTheExit(int tenths, const std::function<void(int)>& during) {
+        for (int step = 0; step < tenths; ++step) {
+            during(step);
+            tryToStopTheExit();
+            player.wait(std::chrono::milliseconds(100));
+        }
     }
 
     Walker walk;
