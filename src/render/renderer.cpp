@@ -116,7 +116,7 @@ Rect Renderer::draw(const Clip& root) {
         }
         paintOver(list, damage, false);
     } else {
-        paintOver(list, damage, sameShape(shown_, list));
+        paintOver(list, damage, true);
     }
     shown_ = std::move(list);
     return damage.bounds();
@@ -129,12 +129,22 @@ Rect Renderer::drawExactly(const Clip& root) {
 }
 
 std::optional<Raster> Renderer::standInFor(const DisplayList& list, const DrawOp& op) const {
-    // A picture moves when the list keeps its shape and the picture its place in it, in a new pose.
-    const auto place = static_cast<std::size_t>(&op - list.data());
-    const auto* before = std::get_if<PictureOp>(&shown_[place].what);
+    // A picture moves when its k-th showing in the list stands in another pose than its k-th
+    // showing a frame ago.
     const Raster& wanted = std::get<PictureOp>(op.what).raster;
-    if (!before || before->raster.picture != wanted.picture) return std::nullopt;
-    if (before->raster.linear == wanted.linear) return std::nullopt;  // at rest
+    const auto samePicture = [&](const DrawOp& other) {
+        const auto* picture = std::get_if<PictureOp>(&other.what);
+        return picture && picture->raster.picture == wanted.picture;
+    };
+    auto k = std::count_if(list.data(), &op, samePicture);
+    const PictureOp* before = nullptr;
+    for (const DrawOp& shown : shown_) {
+        if (samePicture(shown) && k-- == 0) {
+            before = &std::get<PictureOp>(shown.what);
+            break;
+        }
+    }
+    if (!before || before->raster.linear == wanted.linear) return std::nullopt;
 
     std::vector<Raster> candidates;
     if (const auto known = standIns_.find(wanted.picture); known != standIns_.end()) {

@@ -39,10 +39,10 @@ public:
 
 private:
     /// Paints the part of the list that falls into `damage`, over what is there. Pictures that have
-    /// moved since the last frame may be drawn from stand-ins, if the list has kept its shape.
+    /// moved since the last frame may be drawn from stand-ins.
     void paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn);
     /// A raster at hand that can be drawn in place of the op's while its picture turns or scales.
-    /// The op is one of `list`, which has the shape of the list shown.
+    /// The op is one of `list`.
     std::optional<Raster> standInFor(const DisplayList& list, const DrawOp& op) const;
     /// `picture` stands in for the raster of a picture's op, if given; `from` says in which pose
     /// it was drawn, if not in the op's own.
