@@ -12,9 +12,10 @@
 namespace vorrand {
 namespace {
 
-// In pixels. A smaller picture is drawn whole even if little of it is wanted, and kept: it costs
-// little, and it may well be wanted whole soon, as a strip that slides brings it into view.
-constexpr double smallestSketched = 512 * 512;
+// In pixels: a picture larger than this is costly to draw, and to smooth. A smaller one is drawn
+// whole even if little of it is wanted, and kept: it may well be wanted whole soon, as when a strip
+// that slides brings it into view.
+constexpr double largePicture = 512 * 512;
 
 void setColour(cairo_t* cairo, std::uint32_t colour, double alpha) {
     const auto channel = [colour](int shift) { return (colour >> shift & 0xff) / 255.0; };
@@ -202,7 +203,7 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
                         wanted.h};
         // A picture wanted in part again, as when it slides into view, is drawn whole this time.
         const double area = raster.part.w * raster.part.h;
-        if (area > smallestSketched && 4 * part.w * part.h < area &&
+        if (area > largePicture && 4 * part.w * part.h < area &&
             std::ranges::find(sketchedBefore, raster) == sketchedBefore.end()) {
             slivers.push_back({raster.picture, raster.linear, part.roundedOut()});
             sketched.push_back(&op);
@@ -254,7 +255,13 @@ void Renderer::paint(cairo_t* cairo, const DrawOp& op, const Surface* stand,
         cairo_translate(cairo, picture->origin.x, picture->origin.y);
         if (from) transform(cairo, picture->raster.linear * from->linear.inverse());
         cairo_set_source_surface(cairo, source.get(), 0, 0);
-        if (from) cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_FAST);
+        if (from) {
+            // Smoothing a large picture on every frame would cost what the stand-in saves; a small
+            // one, such as a pulsing arrow, may move for as long as it is shown, and stays smooth.
+            const bool large = from->part.w * from->part.h > largePicture;
+            cairo_pattern_set_filter(cairo_get_source(cairo),
+                                     large ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
+        }
         cairo_paint_with_alpha(cairo, op.alpha);
     } else if (const auto* text = std::get_if<TextOp>(&op.what)) {
         // By way of a mask, because Cairo smooths an outline differently where a clip cuts it.
