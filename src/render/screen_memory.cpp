@@ -5,7 +5,7 @@
 namespace vorrand {
 namespace {
 
-constexpr std::size_t mostBytes = 16'000'000;
+constexpr std::size_t mostBytes = 12'000'000;
 constexpr int bandCount = 4;
 
 }  // namespace
