@@ -97,6 +97,9 @@ private:
         const double millis = millisSince(start);
         const std::string view = player_.view();
         const bool moved = std::exchange(lastView_, view) != view;
+        // As the window does before it sleeps; the player is still looking.
+        const auto still = player_.stillFor();
+        if (!still || *still >= Renderer::quietEnoughToTidy) renderer_.tidy();
         if (!drew) return;
 
         const std::string name = "level " + std::to_string(level_) + " " + view;

@@ -74,6 +74,10 @@ void Player::watch(Cause cause, const std::function<void()>& change) const {
     if (watcher) watcher(cause, start);
 }
 
+std::optional<Millis> Player::stillFor() const {
+    return game_.stage().stillFor();
+}
+
 void Player::press(Point at) {
     watch(Cause::input, [&] { game_.stage().press(at); });
 }

@@ -44,6 +44,8 @@ public:
     /// The two labels; empty where there is none.
     std::string page() const { return std::string(root().label()); }
     std::string view() const;
+    /// How long until something moves of itself; nothing if nothing will.
+    std::optional<Millis> stillFor() const;
 
     /// The topmost clip of that name that is shown on the screen.
     std::optional<Clip> visible(const std::string& name) const;

@@ -24,6 +24,9 @@ public:
     void present(const Clip& root);
     /// Whether what was presented last is exact; if not, presenting again soon makes it so.
     bool settled() const { return renderer_.settled(); }
+    /// For when nothing will move for a while.
+    void tidy() { renderer_.tidy(); }
+    static constexpr Millis quietEnoughToTidy = Renderer::quietEnoughToTidy;
     void showHandCursor(bool hand);
     /// How long the display shows one image.
     Millis refreshInterval() const;

@@ -66,6 +66,14 @@ void returnLargeBlocks() {
 #endif
 }
 
+/// The small blocks that librsvg and Cairo free while drawing leave whole pages unused inside the
+/// heaps, which glibc does not give back by itself.
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void collectRasters(const DisplayList& list, const Rect& within, std::vector<Raster>& rasters) {
     for (const DrawOp& op : list) {
         if (!op.box.overlaps(within)) continue;
@@ -121,6 +129,10 @@ Rect Renderer::draw(const Clip& root) {
     }
     shown_ = std::move(list);
     return damage.bounds();
+}
+
+void Renderer::tidy() {
+    if (std::exchange(untidy_, false)) returnFreePages();
 }
 
 Rect Renderer::drawExactly(const Clip& root) {
@@ -213,6 +225,7 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
         needed.push_back(raster);
     }
     standIns_ = std::move(standIns);
+    untidy_ = true;
     rasters_.prepare(needed);
     const std::vector<Surface> sketches = rasters_.sketch(slivers);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -28,6 +29,12 @@ public:
     /// Draws, and draws again until nothing stands in for anything: for pictures that are kept or
     /// compared.
     Rect drawExactly(const Clip& root);
+    /// Work that can wait until nothing moves: gives back to the system the memory that drawing
+    /// has freed, which would otherwise stay with the process, scattered over its threads' heaps.
+    /// Quick when there is nothing to give back.
+    void tidy();
+    /// A wait for the next event at least this long leaves time for tidy().
+    static constexpr std::chrono::milliseconds quietEnoughToTidy{100};
 
     const Rect& screen() const { return screen_; }
     /// What the image shows now.
@@ -58,6 +65,7 @@ private:
     std::vector<DrawOp> rough_;                  ///< The ops of `shown_` drawn from stand-ins.
     std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
     std::vector<Raster> sketchedWholes_;         ///< The pictures drawn in part in the last frame.
+    bool untidy_ = false;                        ///< Whether a draw has freed memory since tidy().
 };
 
 }  // namespace vorrand

@@ -8,8 +8,8 @@
 namespace vorrand {
 namespace {
 
-// Parsed markup takes some twenty times its size in memory.
-constexpr std::size_t mostMarkupKept = 150'000;
+// Parsed markup takes some twenty times its size in memory, and every drawing thread keeps its own.
+constexpr std::size_t mostMarkupKept = 75'000;
 
 std::string documentOf(const Picture& picture) {
     std::string svg =

@@ -6,8 +6,9 @@
 namespace vorrand {
 
 Workers::Workers() {
-    // Each thread parses for itself, so more of them cost memory faster than they save time.
-    const std::size_t count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    // Each thread parses for itself, so beyond eight they would cost memory faster than they save
+    // time.
+    const std::size_t count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     for (std::size_t worker = 0; worker < count; ++worker) {
         threads_.emplace_back(&Workers::work, this, worker);
     }
