@@ -16,7 +16,8 @@ double bytesOf(const Raster& raster) {
 /// Horizontal strips of a raster's surface as surfaces of their own, for separate threads to work
 /// on. The split does not depend on the machine, so that every machine draws the very same pixels.
 std::vector<Surface> bandsOf(const Raster& raster, const Surface& whole) {
-    return stripsOf(whole, bytesOf(raster) < 600e3 ? 1 : 4);
+    const double bytes = bytesOf(raster);
+    return stripsOf(whole, bytes < 600e3 ? 1 : bytes < 3e6 ? 4 : 8);
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
     const std::vector<Surface> sketches = rasters_.sketch(slivers);
 
     // Bands of the screen are composed side by side. The split does not depend on the machine.
-    const std::vector<Surface> bands = stripsOf(image_, 4);
+    const std::vector<Surface> bands = stripsOf(image_, 8);
     workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
         const Context context = makeContext(bands[band]);
         cairo_t* cairo = context.get();

@@ -6,7 +6,7 @@ namespace vorrand {
 namespace {
 
 constexpr std::size_t mostBytes = 12'000'000;
-constexpr int bandCount = 4;
+constexpr int bandCount = 8;
 
 }  // namespace
 
