@@ -1,13 +1,16 @@
 #include "render/packed_pixels.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace vorrand {
 namespace {
 
-enum Origin : std::uint32_t { above, left, fresh };
-constexpr std::size_t pixelsPerWord = 16;
+// A run starts with a byte: its origin in the top two bits, and in the others its length less one,
+// or `longRun`, after which the length less `longRun` + 1 follows seven bits to a byte.
+enum Origin : std::uint8_t { above, left, fresh };
+constexpr std::uint8_t longRun = 63;
 
 std::size_t widthOf(const Surface& surface) {
     return static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) / 4;
@@ -19,33 +22,96 @@ std::span<std::uint32_t> pixelsOf(const Surface& surface) {
         widthOf(surface) * static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()))};
 }
 
+/// Bytes of a pixel that are kept: without alpha, the fourth byte means nothing.
+std::size_t keptBytes(const Surface& surface) {
+    return cairo_image_surface_get_format(surface.get()) == CAIRO_FORMAT_RGB24 ? 3 : 4;
+}
+
+void addRun(std::vector<std::uint8_t>& runs, Origin origin, std::size_t length) {
+    if (length <= longRun) {
+        runs.push_back(static_cast<std::uint8_t>(origin << 6 | (length - 1)));
+        return;
+    }
+    runs.push_back(static_cast<std::uint8_t>(origin << 6 | longRun));
+    for (length -= longRun + 1; length >= 0x80; length >>= 7) {
+        runs.push_back(static_cast<std::uint8_t>(0x80 | (length & 0x7f)));
+    }
+    runs.push_back(static_cast<std::uint8_t>(length));
+}
+
 }  // namespace
 
 PackedPixels::PackedPixels(const Surface& surface) {
     const auto pixels = pixelsOf(surface);
     const std::size_t width = widthOf(surface);
-    origins_.resize((pixels.size() + pixelsPerWord - 1) / pixelsPerWord);
+    const std::size_t kept = keptBytes(surface);
+    const std::uint32_t mask = kept == 3 ? 0xffffff : 0xffffffff;
+    const auto originOf = [&](std::size_t i) {
+        if (i >= width && ((pixels[i] ^ pixels[i - width]) & mask) == 0) return above;
+        if (i > 0 && ((pixels[i] ^ pixels[i - 1]) & mask) == 0) return left;
+        return fresh;
+    };
+    std::size_t start = 0;
+    Origin current = fresh;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (i >= width && pixels[i] == pixels[i - width]) continue;
-        const Origin origin = i > 0 && pixels[i] == pixels[i - 1] ? left : fresh;
-        origins_[i / pixelsPerWord] |= origin << i % pixelsPerWord * 2;
-        if (origin == fresh) fresh_.push_back(pixels[i]);
+        const Origin origin = originOf(i);
+        if (origin != current && i > start) {
+            addRun(runs_, current, i - start);
+            start = i;
+        }
+        current = origin;
+        if (origin == fresh) {
+            for (std::size_t byte = 0; byte < kept; ++byte) {
+                fresh_.push_back(static_cast<std::uint8_t>(pixels[i] >> 8 * byte));
+            }
+        }
     }
+    if (pixels.size() > start) addRun(runs_, current, pixels.size() - start);
+    runs_.shrink_to_fit();
     fresh_.shrink_to_fit();
 }
 
 void PackedPixels::unpack(const Surface& surface) const {
     const auto pixels = pixelsOf(surface);
     const std::size_t width = widthOf(surface);
-    auto nextFresh = fresh_.begin();
+    const std::size_t kept = keptBytes(surface);
+    // Without alpha, the byte that means nothing is left as Cairo leaves it, at full.
+    const std::uint32_t filler = kept == 3 ? 0xff000000 : 0;
+    const std::uint8_t* fresh = fresh_.data();
     std::size_t i = 0;
-    for (std::uint32_t word : origins_) {
-        const std::size_t end = std::min(i + pixelsPerWord, pixels.size());
-        for (; word != 0; word >>= 2, ++i) {
-            const std::uint32_t origin = word & 3;
-            pixels[i] = origin == fresh ? *nextFresh++ : pixels[i - (origin == left ? 1 : width)];
+    for (std::size_t r = 0; r < runs_.size();) {
+        const std::uint8_t head = runs_[r++];
+        std::size_t length = (head & longRun) + 1;
+        if ((head & longRun) == longRun) {
+            std::size_t extra = 0;
+            for (int shift = 0;; shift += 7) {
+                const std::uint8_t byte = runs_[r++];
+                extra |= std::size_t{byte & 0x7fu} << shift;
+                if (!(byte & 0x80)) break;
+            }
+            length += extra;
         }
-        for (; i < end; ++i) pixels[i] = pixels[i - width];
+        std::uint32_t* out = &pixels[i];
+        switch (head >> 6) {
+            case above:
+                // The row above may overlap the run, when the run is longer than a row.
+                if (length <= width) {
+                    std::memcpy(out, out - width, length * 4);
+                } else {
+                    for (std::size_t k = 0; k < length; ++k) out[k] = out[k - width];
+                }
+                break;
+            case left:
+                std::fill_n(out, length, out[-1]);
+                break;
+            default:
+                for (std::size_t k = 0; k < length; ++k, fresh += kept) {
+                    std::uint32_t pixel = filler | fresh[0] | fresh[1] << 8 | fresh[2] << 16;
+                    if (kept == 4) pixel |= std::uint32_t{fresh[3]} << 24;
+                    out[k] = pixel;
+                }
+        }
+        i += length;
     }
 }
 

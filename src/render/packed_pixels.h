@@ -7,21 +7,21 @@
 
 namespace vorrand {
 
-/// A surface's pixels in about a tenth of their memory, without loss. In flat shapes and slow
-/// gradients nearly every pixel repeats the one to its left or the one above it, and then takes two
-/// bits.
+/// A surface's pixels in a fraction of their memory, without loss. In flat shapes and slow
+/// gradients nearly every pixel repeats the one to its left or the one above it, and long runs of
+/// those take a byte or two. A screen without alpha keeps three bytes for each other pixel.
 class PackedPixels {
 public:
     PackedPixels() = default;
     explicit PackedPixels(const Surface& surface);
 
-    /// Onto a surface of the same size.
+    /// Onto a surface of the same size and format.
     void unpack(const Surface& surface) const;
-    std::size_t bytes() const { return (origins_.size() + fresh_.size()) * sizeof(std::uint32_t); }
+    std::size_t bytes() const { return runs_.size() + fresh_.size(); }
 
 private:
-    std::vector<std::uint32_t> origins_;  ///< Where each pixel comes from, sixteen to a word.
-    std::vector<std::uint32_t> fresh_;    ///< The pixels that repeat neither neighbour.
+    std::vector<std::uint8_t> runs_;   ///< Where each run of pixels comes from, and its length.
+    std::vector<std::uint8_t> fresh_;  ///< The pixels that repeat neither neighbour, in order.
 };
 
 }  // namespace vorrand
