@@ -99,6 +99,9 @@ void Sheets::scan(const Element& element, std::vector<Part*> within,
                   std::vector<Reference>& references) {
     if (depthOf(element.node) > deepestNesting) element.fail("elements are nested too deeply");
     checkAttributes(element);
+    if (std::string_view(element.node.name()) == "pattern") {
+        element.fail("<pattern> is too slow to draw; tile with <use>");
+    }
     if (const std::string id = element.node.attribute("id").value(); !id.empty()) {
         if (const Part* earlier = findPart(id)) {
             element.fail("the id '" + id + "' is already used at " + earlier->place);

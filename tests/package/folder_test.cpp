@@ -74,6 +74,7 @@ TEST(AssetFormat, EveryBrokenFileIsReportedWithItsLine) {
          "a.svg:2: this element ends up using itself"},
         {"a.svg", "<image id='a' href='/etc/passwd'/>", "a.svg:2: a sheet may refer only to ids"},
         {"a.svg", "<g id='a' mask='m'/>", "a.svg:2: 'mask' is too slow to draw"},
+        {"a.svg", "<pattern id='a'/>", "a.svg:2: <pattern> is too slow to draw"},
     };
     for (const auto& [file, body, message] : cases) {
         const std::string root = std::string(file).ends_with("svg") ? "svg" : "clips";
