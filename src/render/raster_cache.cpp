@@ -8,6 +8,7 @@ namespace {
 constexpr double mostBytesReady = 24e6;   // Three screens of 1920 x 1080.
 constexpr double mostBytesPacked = 16e6;  // Most views of a room.
 constexpr std::size_t mostEntries = 1500;
+constexpr double slightlyPacked = 16e3;
 
 double bytesOf(const Raster& raster) {
     return 4 * raster.part.w * raster.part.h;
@@ -62,13 +63,24 @@ void RasterCache::makeRoom(std::size_t entriesInUse) {
     double ready = 0;
     double packed = 0;
     std::size_t count = 0;
-    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    for (auto next = entries_.begin(); next != entries_.end();) {
+        const auto entry = next++;
         const bool inUse = ++count <= entriesInUse;
-        for (const PackedPixels& band : entry->packed) packed += static_cast<double>(band.bytes());
-        if (!inUse && (packed > mostBytesPacked || count > mostEntries)) {
+        if (!inUse && count > mostEntries) {
             entries_.erase(entry, entries_.end());
             break;
         }
+        double bytes = 0;
+        for (const PackedPixels& band : entry->packed) bytes += static_cast<double>(band.bytes());
+        // A picture that packs to almost nothing, such as a plain shade over the whole screen, is
+        // kept while there are few enough entries: drawing it again would cost as much as any.
+        const bool slight = !entry->surface && !entry->packed.empty() && bytes < slightlyPacked;
+        if (!inUse && !slight && packed + bytes > mostBytesPacked) {
+            entries_.erase(entry);
+            --count;
+            continue;
+        }
+        packed += bytes;
         if (inUse || entry->surface) ready += bytesOf(entry->raster);
         if (inUse || !entry->surface || ready <= mostBytesReady) continue;
 
