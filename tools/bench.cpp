@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -24,15 +25,22 @@ class Timings {
 public:
     void add(double millis, const std::string& what) { samples_.emplace_back(millis, what); }
 
-    void print(const char* title) {
+    /// With a budget, also tells how many samples went over it.
+    void print(const char* title, std::optional<double> budget = std::nullopt) {
         if (samples_.empty()) return;
         std::ranges::sort(samples_);
         const auto at = [&](std::size_t percent) {
             return samples_[samples_.size() * percent / 100].first;
         };
-        std::printf("%-32s median %5.1f ms, 95%% %5.1f ms, worst %5.1f ms (%s), of %zu\n", title,
+        std::printf("%-32s median %5.1f ms, 95%% %5.1f ms, worst %5.1f ms (%s), of %zu", title,
                     at(50), at(95), samples_.back().first, samples_.back().second.c_str(),
                     samples_.size());
+        if (budget) {
+            const auto over = std::ranges::count_if(
+                samples_, [&](const auto& sample) { return sample.first > *budget; });
+            std::printf("; %td over %.0f ms", over, *budget);
+        }
+        std::printf("\n");
     }
 
 private:
@@ -68,10 +76,12 @@ public:
     }
 
     void printTimings() {
-        newViews_.print("tap to a new view");
-        knownViews_.print("tap to a view seen before");
+        // The budgets: 50 ms at the median and 120 ms at worst for a new view, 16 ms for a view
+        // seen before and for any animation frame.
+        newViews_.print("tap to a new view", 120);
+        knownViews_.print("tap to a view seen before", 16);
         otherTaps_.print("tap within a view");
-        frames_.print("animation frame");
+        frames_.print("animation frame", 16);
         pages_.print("pages around the rooms");
     }
 
