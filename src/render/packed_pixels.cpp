@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <span>
 
 namespace vorrand {
@@ -43,32 +44,48 @@ void addRun(std::vector<std::uint8_t>& runs, Origin origin, std::size_t length) 
 
 PackedPixels::PackedPixels(const Surface& surface) {
     const auto pixels = pixelsOf(surface);
+    const std::uint32_t* p = pixels.data();
+    const std::size_t count = pixels.size();
     const std::size_t width = widthOf(surface);
     const std::size_t kept = keptBytes(surface);
     const std::uint32_t mask = kept == 3 ? 0xffffff : 0xffffffff;
-    const auto originOf = [&](std::size_t i) {
-        if (i >= width && ((pixels[i] ^ pixels[i - width]) & mask) == 0) return above;
-        if (i > 0 && ((pixels[i] ^ pixels[i - 1]) & mask) == 0) return left;
-        return fresh;
-    };
-    std::size_t start = 0;
-    Origin current = fresh;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const Origin origin = originOf(i);
-        if (origin != current && i > start) {
-            addRun(runs_, current, i - start);
-            start = i;
+    const auto same = [&](std::size_t i, std::size_t j) { return ((p[i] ^ p[j]) & mask) == 0; };
+    // Room for the worst case, left uninitialised: filling it would cost as much as packing.
+    const std::unique_ptr<std::uint8_t[]> freshBytes(new std::uint8_t[count * kept]);
+    std::uint8_t* to = freshBytes.get();
+    runs_.reserve(count / 8);
+    // Runs are taken greedily. A pixel that repeats the one above it ends a run of another kind.
+    std::size_t i = 0;
+    while (i < count) {
+        std::size_t end = i;
+        if (i >= width && same(i, i - width)) {
+            do {
+                ++end;
+            } while (end < count && same(end, end - width));
+            addRun(runs_, above, end - i);
+        } else if (i > 0 && same(i, i - 1)) {
+            do {
+                ++end;
+            } while (end < count && same(end, end - 1) &&
+                     !(end >= width && same(end, end - width)));
+            addRun(runs_, left, end - i);
+        } else {
+            do {
+                const std::uint32_t pixel = p[end];
+                to[0] = static_cast<std::uint8_t>(pixel);
+                to[1] = static_cast<std::uint8_t>(pixel >> 8);
+                to[2] = static_cast<std::uint8_t>(pixel >> 16);
+                if (kept == 4) to[3] = static_cast<std::uint8_t>(pixel >> 24);
+                to += kept;
+                ++end;
+            } while (end < count && !(end >= width && same(end, end - width)) &&
+                     !same(end, end - 1));
+            addRun(runs_, fresh, end - i);
         }
-        current = origin;
-        if (origin == fresh) {
-            for (std::size_t byte = 0; byte < kept; ++byte) {
-                fresh_.push_back(static_cast<std::uint8_t>(pixels[i] >> 8 * byte));
-            }
-        }
+        i = end;
     }
-    if (pixels.size() > start) addRun(runs_, current, pixels.size() - start);
     runs_.shrink_to_fit();
-    fresh_.shrink_to_fit();
+    fresh_.assign(freshBytes.get(), to);
 }
 
 void PackedPixels::unpack(const Surface& surface) const {
