@@ -109,7 +109,7 @@ private:
         const bool moved = std::exchange(lastView_, view) != view;
         // As the window does before it sleeps; the player is still looking.
         const auto still = player_.stillFor();
-        if (!still || *still >= Renderer::quietEnoughToTidy) renderer_.tidy();
+        if (!still || *still >= Renderer::quietEnoughToTidy) renderer_.tidy(player_.root());
         if (!drew) return;
 
         const std::string name = "level " + std::to_string(level_) + " " + view;

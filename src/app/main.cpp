@@ -47,7 +47,7 @@ public:
                 patience = std::min(patience.value_or(Millis::max()), window.refreshInterval());
             }
             if (patience) patience = std::max(0ms, stage.now() + *patience - elapsed());
-            if (!patience || *patience >= Window::quietEnoughToTidy) window.tidy();
+            if (!patience || *patience >= Window::quietEnoughToTidy) window.tidy(stage.root());
             auto input = window.nextInput(patience);
 
             stage.advance(elapsed() - stage.now());

@@ -81,6 +81,13 @@ void Window::present(const Clip& root) {
     SDL_UpdateWindowSurfaceRects(window_, &box, 1);
 }
 
+void Window::tidy(const Clip& root) {
+    renderer_.tidy(root, [] {
+        SDL_PumpEvents();
+        return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    });
+}
+
 void Window::showHandCursor(bool hand) {
     if (std::exchange(handShown_, hand) != hand)
         SDL_SetCursor(hand ? hand_ : SDL_GetDefaultCursor());

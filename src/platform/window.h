@@ -25,7 +25,7 @@ public:
     /// Whether what was presented last is exact; if not, presenting again soon makes it so.
     bool settled() const { return renderer_.settled(); }
     /// For when nothing will move for a while.
-    void tidy() { renderer_.tidy(); }
+    void tidy(const Clip& root);
     static constexpr Millis quietEnoughToTidy = Renderer::quietEnoughToTidy;
     void showHandCursor(bool hand);
     /// How long the display shows one image.

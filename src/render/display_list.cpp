@@ -18,9 +18,13 @@ Rect shifted(const Rect& box, double x, double y) {
     return {box.x + x, box.y + y, box.w, box.h};
 }
 
+/// How many frames past the one shown a look ahead goes.
+constexpr int framesAhead = 12;
+
 class Flattener {
 public:
-    explicit Flattener(const Rect& screen) : screen_(screen) {}
+    explicit Flattener(const Rect& screen, std::vector<Raster>* ahead = nullptr)
+        : screen_(screen), ahead_(ahead) {}
 
     void add(const Clip& clip, Outlook outlook, DisplayList& list) const {
         if (const auto window = clip.window()) {
@@ -28,11 +32,21 @@ public:
         }
         outlook.toScreen = outlook.toScreen * clip.toParent();
         outlook.alpha *= std::min(clip.pose().alpha, 1.0);
-        if (!clip.visible() || outlook.alpha <= 0 || outlook.cut.empty() ||
-            !outlook.toScreen.invertible()) {
+        if (outlook.cut.empty() || !outlook.toScreen.invertible()) return;
+        if (!clip.visible() || outlook.alpha <= 0) {
+            if (ahead_) {
+                DisplayList unseen;
+                addContent(clip, outlook, unseen);
+                keepPictures(unseen);
+            }
             return;
         }
+        addContent(clip, outlook, list);
+        if (ahead_) lookAhead(clip, outlook);
+    }
 
+private:
+    void addContent(const Clip& clip, const Outlook& outlook, DisplayList& list) const {
         const auto start = std::ssize(list);
         const auto& content = clip.definition().content;
         if (const auto* picture = std::get_if<const Picture*>(&content)) {
@@ -48,7 +62,52 @@ public:
         }
     }
 
-private:
+    void keepPictures(const DisplayList& list) const {
+        for (const DrawOp& op : list) {
+            if (const auto* picture = std::get_if<PictureOp>(&op.what)) {
+                ahead_->push_back(picture->raster);
+            }
+        }
+    }
+
+    /// The placements that the clip does not show now but will on one of its next frames.
+    void lookAhead(const Clip& clip, const Outlook& outlook) const {
+        const ClipDefinition& definition = clip.definition();
+        const int now = clip.frame();
+        for (const Placement& placement : definition.placements) {
+            if (placement.shownOn(now) || placement.camera) continue;
+            for (int frame = now + 1; frame <= std::min(now + framesAhead, definition.frameCount);
+                 ++frame) {
+                if (!placement.shownOn(frame)) continue;
+                DisplayList unseen;
+                addPlacement(placement, frame, outlook, unseen);
+                keepPictures(unseen);
+                break;
+            }
+        }
+    }
+
+    /// As a clip made from the placement would be drawn on that frame of its parent.
+    void addPlacement(const Placement& placement, int frame, Outlook outlook,
+                      DisplayList& list) const {
+        const ClipDefinition& definition = *placement.definition;
+        const Matrix toParent = placement.poseOn(frame).matrix();
+        if (definition.window) {
+            outlook.cut = outlook.cut.intersected(
+                outlook.toScreen.apply(toParent.apply(*definition.window)).roundedOut());
+        }
+        outlook.toScreen = outlook.toScreen * toParent;
+        if (outlook.cut.empty() || !outlook.toScreen.invertible()) return;
+        if (const auto* picture = std::get_if<const Picture*>(&definition.content)) {
+            addPicture(**picture, outlook, list);
+        }
+        for (const Placement& child : definition.placements) {
+            if (child.shownOn(placement.startFrame) && !child.camera) {
+                addPlacement(child, placement.startFrame, outlook, list);
+            }
+        }
+    }
+
     void addPicture(const Picture& picture, const Outlook& outlook, DisplayList& list) const {
         const Matrix& m = outlook.toScreen;
         const Point origin{std::round(m.tx), std::round(m.ty)};
@@ -82,6 +141,7 @@ private:
     }
 
     Rect screen_;
+    std::vector<Raster>* ahead_;
 };
 
 }  // namespace
@@ -91,6 +151,14 @@ DisplayList flatten(const Clip& root, const Rect& screen) {
     const Matrix fit = Matrix::scaling(screen.w / stageRect.w, screen.h / stageRect.h);
     Flattener(screen).add(root, {fit, screen, 1}, list);
     return list;
+}
+
+std::vector<Raster> picturesAhead(const Clip& root, const Rect& screen) {
+    std::vector<Raster> ahead;
+    DisplayList shown;
+    const Matrix fit = Matrix::scaling(screen.w / stageRect.w, screen.h / stageRect.h);
+    Flattener(screen, &ahead).add(root, {fit, screen, 1}, shown);
+    return ahead;
 }
 
 double Damage::area() const {

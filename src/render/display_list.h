@@ -55,6 +55,10 @@ struct DrawOp {
 
 /// The stage, stretched to fill `screen`.
 DisplayList flatten(const Clip& root, const Rect& screen);
+/// Pictures that are not on the screen but may well be soon, as they would be drawn there: those of
+/// hidden clips, and those that the clips on screen show on their next few frames. Scenes seen
+/// through a camera are left out, since those are other views.
+std::vector<Raster> picturesAhead(const Clip& root, const Rect& screen);
 
 /// The pixels that differ between two lists, as a few boxes that do not overlap.
 struct Damage {

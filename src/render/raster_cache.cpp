@@ -117,6 +117,20 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Raster>& slivers) {
     return surfaces;
 }
 
+void RasterCache::drawAhead(const Raster& raster) {
+    prepare({raster});
+    Entry& entry = entries_.front();
+    const auto bands = bandsOf(entry.raster, entry.surface);
+    entry.packed.resize(bands.size());
+    std::vector<Job> packing;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        packing.push_back(
+            [&to = entry.packed[i], band = bands[i]](SvgPainter&) { to = PackedPixels(band); });
+    }
+    run(packing);
+    entry.surface = {};
+}
+
 bool RasterCache::holds(const Raster& raster) const {
     return std::ranges::find(entries_, raster, &Entry::raster) != entries_.end();
 }

@@ -23,6 +23,8 @@ public:
     /// Draws just these rasters, side by side, and keeps none of them: for slivers of large
     /// pictures that are not at hand.
     std::vector<Surface> sketch(const std::vector<Raster>& slivers);
+    /// Draws a raster that is not wanted yet, and keeps it packed.
+    void drawAhead(const Raster& raster);
     /// Whether the raster is kept, ready or packed.
     bool holds(const Raster& raster) const;
     /// One of the rasters last prepared.

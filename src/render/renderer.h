@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -29,10 +30,11 @@ public:
     /// Draws, and draws again until nothing stands in for anything: for pictures that are kept or
     /// compared.
     Rect drawExactly(const Clip& root);
-    /// Work that can wait until nothing moves: gives back to the system the memory that drawing
-    /// has freed, which would otherwise stay with the process, scattered over its threads' heaps.
-    /// Quick when there is nothing to give back.
-    void tidy();
+    /// Work that can wait until nothing moves. Draws ahead, and keeps packed, a few large pictures
+    /// that the stage may show soon, one at a time until `interrupted` says that input is waiting.
+    /// Then gives back to the system the memory that drawing has freed, which would otherwise stay
+    /// with the process, scattered over its threads' heaps. Quick when there is nothing to do.
+    void tidy(const Clip& root, const std::function<bool()>& interrupted = {});
     /// A wait for the next event at least this long leaves time for tidy().
     static constexpr std::chrono::milliseconds quietEnoughToTidy{100};
 
