@@ -144,20 +144,23 @@ private:
     std::vector<Raster>* ahead_;
 };
 
+/// The stage stretched to fill the screen.
+Outlook wholeScreen(const Rect& screen) {
+    return {Matrix::scaling(screen.w / stageRect.w, screen.h / stageRect.h), screen, 1};
+}
+
 }  // namespace
 
 DisplayList flatten(const Clip& root, const Rect& screen) {
     DisplayList list;
-    const Matrix fit = Matrix::scaling(screen.w / stageRect.w, screen.h / stageRect.h);
-    Flattener(screen).add(root, {fit, screen, 1}, list);
+    Flattener(screen).add(root, wholeScreen(screen), list);
     return list;
 }
 
 std::vector<Raster> picturesAhead(const Clip& root, const Rect& screen) {
     std::vector<Raster> ahead;
     DisplayList shown;
-    const Matrix fit = Matrix::scaling(screen.w / stageRect.w, screen.h / stageRect.h);
-    Flattener(screen, &ahead).add(root, {fit, screen, 1}, shown);
+    Flattener(screen, &ahead).add(root, wholeScreen(screen), shown);
     return ahead;
 }
 

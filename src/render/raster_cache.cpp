@@ -85,16 +85,18 @@ void RasterCache::makeRoom(std::size_t entriesInUse) {
         if (inUse || !entry->surface || ready <= mostBytesReady) continue;
 
         leaving.push_back(std::move(entry->surface));
-        if (!entry->packed.empty()) continue;
-        const auto bands = bandsOf(entry->raster, leaving.back());
-        entry->packed.resize(bands.size());
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            packing.push_back([&to = entry->packed[i], band = bands[i]](SvgPainter&) {
-                to = PackedPixels(band);
-            });
-        }
+        if (entry->packed.empty()) pack(*entry, leaving.back(), packing);
     }
     run(packing);
+}
+
+void RasterCache::pack(Entry& entry, const Surface& surface, std::vector<Job>& jobs) {
+    const auto bands = bandsOf(entry.raster, surface);
+    entry.packed.resize(bands.size());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        jobs.push_back(
+            [&to = entry.packed[i], band = bands[i]](SvgPainter&) { to = PackedPixels(band); });
+    }
 }
 
 void RasterCache::run(const std::vector<Job>& jobs) {
@@ -120,13 +122,8 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Raster>& slivers) {
 void RasterCache::drawAhead(const Raster& raster) {
     prepare({raster});
     Entry& entry = entries_.front();
-    const auto bands = bandsOf(entry.raster, entry.surface);
-    entry.packed.resize(bands.size());
     std::vector<Job> packing;
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        packing.push_back(
-            [&to = entry.packed[i], band = bands[i]](SvgPainter&) { to = PackedPixels(band); });
-    }
+    pack(entry, entry.surface, packing);
     run(packing);
     entry.surface = {};
 }

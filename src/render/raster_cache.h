@@ -39,6 +39,8 @@ private:
     using Job = std::function<void(SvgPainter&)>;
 
     void fill(Entry& entry, std::vector<Job>& jobs);
+    /// Adds the jobs that pack the entry's pixels, which are in `surface`, band by band.
+    void pack(Entry& entry, const Surface& surface, std::vector<Job>& jobs);
     void makeRoom(std::size_t entriesInUse);
     void run(const std::vector<Job>& jobs);
 

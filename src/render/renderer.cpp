@@ -133,11 +133,11 @@ Rect Renderer::draw(const Clip& root) {
 
 void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) {
     if (!std::exchange(untidy_, false)) return;
-    // Only what is costly to draw is worth drawing before it is due.
     constexpr std::size_t mostAhead = 4;
     std::size_t drawn = 0;
     for (const Raster& raster : picturesAhead(root, screen_)) {
         if (drawn == mostAhead || (interrupted && interrupted())) break;
+        // Only what is costly to draw is worth drawing before it is due.
         if (raster.part.w * raster.part.h <= largePicture || rasters_.holds(raster)) continue;
         rasters_.drawAhead(raster);
         ++drawn;
