@@ -21,6 +21,9 @@ double millisSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// Set by --misses: list every sample that went over its budget.
+bool listMisses = false;
+
 class Timings {
 public:
     void add(double millis, const std::string& what) { samples_.emplace_back(millis, what); }
@@ -41,6 +44,11 @@ public:
             std::printf("; %td over %.0f ms", over, *budget);
         }
         std::printf("\n");
+        if (budget && listMisses) {
+            for (const auto& [millis, what] : samples_) {
+                if (millis > *budget) std::printf("    %6.1f ms  %s\n", millis, what.c_str());
+            }
+        }
     }
 
 private:
@@ -108,8 +116,9 @@ private:
         const std::string view = player_.view();
         const bool moved = std::exchange(lastView_, view) != view;
         // As the window does before it sleeps; the player is still looking.
+        if (drew) changedAt_ = player_.now();
         const auto still = player_.stillFor();
-        if (!still || *still >= Renderer::quietEnoughToTidy) renderer_.tidy(player_.root());
+        if (Renderer::timeToTidy(still, player_.now() - changedAt_)) renderer_.tidy(player_.root());
         if (!drew) return;
 
         const std::string name = "level " + std::to_string(level_) + " " + view;
@@ -133,6 +142,7 @@ private:
     Renderer renderer_{1920, 1080};
 
     int level_ = 0;
+    Millis changedAt_{0};  ///< When the screen last changed, in the game's time.
     std::string lastView_;
     std::set<std::string> seen_;
     std::map<std::string, DisplayList> firstSights_;
@@ -144,12 +154,16 @@ private:
 
 int main(int argc, char** argv) {
     using namespace vorrand;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::erase(args, "--misses") > 0) listMisses = true;
     std::vector<int> levels;
     for (const auto& [level, route] : routes()) {
-        if (argc == 1 || (argc == 2 && argv[1] == std::to_string(level))) levels.push_back(level);
+        if (args.empty() || (args.size() == 1 && args[0] == std::to_string(level))) {
+            levels.push_back(level);
+        }
     }
     if (levels.empty()) {
-        std::cerr << "usage: bench [LEVEL]\n";
+        std::cerr << "usage: bench [LEVEL] [--misses]\n";
         return 2;
     }
     try {
@@ -157,7 +171,7 @@ int main(int argc, char** argv) {
         bench.pass(levels);
         bench.printTimings();
         std::printf("%-32s %ld MB\n", "peak memory after one pass", peakMegabytes());
-        if (argc > 1) return 0;
+        if (!args.empty()) return 0;
         bench.pass(levels);
         bench.pass(levels);
         std::printf("%-32s %ld MB\n", "peak memory after three", peakMegabytes());

@@ -78,6 +78,10 @@ std::optional<Millis> Player::stillFor() const {
     return game_.stage().stillFor();
 }
 
+Millis Player::now() const {
+    return game_.stage().now();
+}
+
 void Player::press(Point at) {
     watch(Cause::input, [&] { game_.stage().press(at); });
 }

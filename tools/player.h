@@ -46,6 +46,8 @@ public:
     std::string view() const;
     /// How long until something moves of itself; nothing if nothing will.
     std::optional<Millis> stillFor() const;
+    /// The game's time.
+    Millis now() const;
 
     /// The topmost clip of that name that is shown on the screen.
     std::optional<Clip> visible(const std::string& name) const;

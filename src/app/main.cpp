@@ -36,8 +36,9 @@ public:
         const auto start = Clock::now();
         const auto elapsed = [&] { return std::chrono::floor<Millis>(Clock::now() - start); };
 
+        Millis changedAt{0};  // When the screen last changed.
         while (running_) {
-            window.present(stage.root());
+            if (window.present(stage.root())) changedAt = stage.now();
             window.showHandCursor(stage.showsHandCursor());
 
             auto patience = stage.stillFor();
@@ -47,7 +48,7 @@ public:
                 patience = std::min(patience.value_or(Millis::max()), window.refreshInterval());
             }
             if (patience) patience = std::max(0ms, stage.now() + *patience - elapsed());
-            if (!patience || *patience >= Window::quietEnoughToTidy) window.tidy(stage.root());
+            if (Renderer::timeToTidy(patience, stage.now() - changedAt)) window.tidy(stage.root());
             auto input = window.nextInput(patience);
 
             stage.advance(elapsed() - stage.now());

@@ -62,7 +62,7 @@ std::optional<Input> Window::nextInput(std::optional<Millis> patience) {
     return std::nullopt;
 }
 
-void Window::present(const Clip& root) {
+bool Window::present(const Clip& root) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) fail("the window cannot be drawn on");
     if (renderer_.screen().w != target->w || renderer_.screen().h != target->h) {
@@ -70,7 +70,7 @@ void Window::present(const Clip& root) {
     }
     Rect changed = renderer_.draw(root);
     if (std::exchange(exposed_, false)) changed = renderer_.screen();
-    if (changed.empty()) return;
+    if (changed.empty()) return false;
 
     const SDL_Rect box{static_cast<int>(changed.x), static_cast<int>(changed.y),
                        static_cast<int>(changed.w), static_cast<int>(changed.h)};
@@ -79,6 +79,7 @@ void Window::present(const Clip& root) {
     SDL_ConvertPixels(box.w, box.h, SDL_PIXELFORMAT_RGB888, renderer_.row(box.y) + box.x,
                       renderer_.bytesPerRow(), target->format->format, corner, target->pitch);
     SDL_UpdateWindowSurfaceRects(window_, &box, 1);
+    return true;
 }
 
 void Window::tidy(const Clip& root) {

@@ -20,13 +20,12 @@ public:
 
     /// The next input, waiting for it no longer than `patience` (for ever, given none).
     std::optional<Input> nextInput(std::optional<Millis> patience);
-    /// Draws the stage so that it fills the window exactly. Does nothing if nothing has changed.
-    void present(const Clip& root);
+    /// Draws the stage so that it fills the window exactly, and tells whether anything changed.
+    bool present(const Clip& root);
     /// Whether what was presented last is exact; if not, presenting again soon makes it so.
     bool settled() const { return renderer_.settled(); }
-    /// For when nothing will move for a while.
+    /// For when nothing will change on the screen for a while.
     void tidy(const Clip& root);
-    static constexpr Millis quietEnoughToTidy = Renderer::quietEnoughToTidy;
     void showHandCursor(bool hand);
     /// How long the display shows one image.
     Millis refreshInterval() const;

@@ -104,13 +104,69 @@ void RasterCache::run(const std::vector<Job>& jobs) {
                  [&](std::size_t job, std::size_t worker) { jobs[job](painters_[worker]); });
 }
 
-std::vector<Surface> RasterCache::sketch(const std::vector<Raster>& slivers) {
+RasterCache::Entry* RasterCache::packedWholeOf(const Raster& sliver) {
+    const auto whole = std::ranges::find_if(entries_, [&](const Entry& entry) {
+        return entry.raster.picture == sliver.picture && entry.raster.linear == sliver.linear &&
+               !entry.packed.empty() && entry.raster.part.intersected(sliver.part) == sliver.part;
+    });
+    if (whole == entries_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, whole);
+    return &entries_.front();
+}
+
+Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::vector<Job>& jobs) {
+    const Rect& part = whole.raster.part;
+    const int height = static_cast<int>(part.h);
+    const int count = static_cast<int>(whole.packed.size());
+    const auto rowsOfBand = [&](int band) {
+        return Rect{part.x, part.y + stripTop(height, count, band), part.w,
+                    double(stripTop(height, count, band + 1) - stripTop(height, count, band))};
+    };
+    std::vector<int> bands;
+    for (int band = 0; band < count; ++band) {
+        const Rect rows = rowsOfBand(band);
+        if (std::ranges::any_of(sliver.parts, [&](const Rect& p) { return p.overlaps(rows); })) {
+            bands.push_back(band);
+        }
+    }
+    // One surface over the rows from the first band wanted to the last; bands between that are
+    // not wanted stay clear.
+    const Rect first = rowsOfBand(bands.front());
+    const Rect covered = first.united(rowsOfBand(bands.back()));
+    Surface surface = makeSurface(CAIRO_FORMAT_ARGB32, covered);
+    for (const int band : bands) {
+        const Rect rows = rowsOfBand(band);
+        const int top = static_cast<int>(rows.y - covered.y);
+        jobs.push_back([&packed = whole.packed[band],
+                        onto = rowsOf(surface, top, top + static_cast<int>(rows.h))](SvgPainter&) {
+            packed.unpack(onto);
+        });
+    }
+    return surface;
+}
+
+std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers) {
     std::vector<Surface> surfaces;
     std::vector<Job> jobs;
-    for (const Raster& sliver : slivers) {
-        surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.part));
-        for (const Surface& band : bandsOf(sliver, surfaces.back())) {
-            jobs.push_back([&sliver, band](SvgPainter& painter) { painter.paint(sliver, band); });
+    for (const Sliver& sliver : slivers) {
+        if (const Entry* whole = packedWholeOf(sliver.raster)) {
+            surfaces.push_back(unpackParts(*whole, sliver, jobs));
+            continue;
+        }
+        surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.raster.part));
+        for (const Surface& band : bandsOf(sliver.raster, surfaces.back())) {
+            // A band that no part crosses is left clear.
+            double left = 0, top = 0, right = 0, bottom = 0;
+            const Context context = makeContext(band);
+            cairo_clip_extents(context.get(), &left, &top, &right, &bottom);
+            const Rect rows{left, top, right - left, bottom - top};
+            if (std::ranges::none_of(sliver.parts,
+                                     [&](const Rect& p) { return p.overlaps(rows); })) {
+                continue;
+            }
+            jobs.push_back([&sliver, band](SvgPainter& painter) {
+                painter.paint(sliver.raster, band, sliver.parts);
+            });
         }
     }
     run(jobs);
@@ -128,8 +184,23 @@ void RasterCache::drawAhead(const Raster& raster) {
     entry.surface = {};
 }
 
+void RasterCache::packReady(const std::function<bool()>& interrupted) {
+    for (Entry& entry : entries_) {
+        if (!entry.surface || !entry.packed.empty()) continue;
+        if (interrupted && interrupted()) return;
+        std::vector<Job> packing;
+        pack(entry, entry.surface, packing);
+        run(packing);
+    }
+}
+
 bool RasterCache::holds(const Raster& raster) const {
     return std::ranges::find(entries_, raster, &Entry::raster) != entries_.end();
+}
+
+bool RasterCache::ready(const Raster& raster) const {
+    const auto known = std::ranges::find(entries_, raster, &Entry::raster);
+    return known != entries_.end() && known->surface;
 }
 
 const Surface& RasterCache::operator[](const Raster& raster) const {

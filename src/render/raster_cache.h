@@ -11,6 +11,13 @@
 
 namespace vorrand {
 
+/// Some parts of a raster, which do not overlap, in its pixels. The raster's own part is the box
+/// around them.
+struct Sliver {
+    Raster raster;
+    std::vector<Rect> parts;
+};
+
 /// Pictures as pixels, at the sizes at which they were shown, in a bounded amount of memory. The
 /// latest are ready to use; older ones are kept packed, since unpacking is far quicker than
 /// drawing.
@@ -20,13 +27,20 @@ public:
 
     /// Makes sure that all of these are at hand, working on the missing ones side by side.
     void prepare(const std::vector<Raster>& wanted);
-    /// Draws just these rasters, side by side, and keeps none of them: for slivers of large
-    /// pictures that are not at hand.
-    std::vector<Surface> sketch(const std::vector<Raster>& slivers);
+    /// Makes just these parts of pictures, side by side, and keeps none of them: for large
+    /// pictures that are not ready, of which little is wanted. Only the parts of each sliver are
+    /// sure to be filled. Where the whole is kept packed, its bands that the parts cross are
+    /// unpacked; otherwise the parts are drawn.
+    std::vector<Surface> sketch(const std::vector<Sliver>& slivers);
     /// Draws a raster that is not wanted yet, and keeps it packed.
     void drawAhead(const Raster& raster);
+    /// Packs the ready rasters that have not been packed yet, one at a time until `interrupted`
+    /// says to stop, so that they can leave without delay when room is wanted.
+    void packReady(const std::function<bool()>& interrupted);
     /// Whether the raster is kept, ready or packed.
     bool holds(const Raster& raster) const;
+    /// Whether the raster is ready to be used as it is.
+    bool ready(const Raster& raster) const;
     /// One of the rasters last prepared.
     const Surface& operator[](const Raster& raster) const;
 
@@ -39,6 +53,10 @@ private:
     using Job = std::function<void(SvgPainter&)>;
 
     void fill(Entry& entry, std::vector<Job>& jobs);
+    /// The kept packed whole that a sliver is part of, moved to the front; null if there is none.
+    Entry* packedWholeOf(const Raster& sliver);
+    /// Adds the jobs that unpack the bands of a packed whole that the parts cross.
+    Surface unpackParts(const Entry& whole, const Sliver& sliver, std::vector<Job>& jobs);
     /// Adds the jobs that pack the entry's pixels, which are in `surface`, band by band.
     void pack(Entry& entry, const Surface& surface, std::vector<Job>& jobs);
     void makeRoom(std::size_t entriesInUse);

@@ -133,6 +133,8 @@ Rect Renderer::draw(const Clip& root) {
 
 void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) {
     if (!std::exchange(untidy_, false)) return;
+    // The screen is kept now, while it stands still, so that leaving it costs nothing.
+    if (settled() && !shown_.empty()) screens_.keep(shown_, image_);
     constexpr std::size_t mostAhead = 4;
     std::size_t drawn = 0;
     for (const Raster& raster : picturesAhead(root, screen_)) {
@@ -142,6 +144,7 @@ void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) 
         rasters_.drawAhead(raster);
         ++drawn;
     }
+    rasters_.packReady(interrupted);
     returnFreePages();
 }
 
@@ -188,10 +191,10 @@ std::optional<Raster> Renderer::standInFor(const DisplayList& list, const DrawOp
 }
 
 void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn) {
-    // A large picture that is not at hand and of which little is wanted is drawn in part, not
-    // whole: drawing costs about as much as the pixels that it covers.
+    // A large picture that is not ready and of which little is wanted is made in part, not whole:
+    // drawing or unpacking costs about as much as the pixels that it covers.
     std::vector<Raster> needed;
-    std::vector<Raster> slivers;
+    std::vector<Sliver> slivers;
     std::vector<const DrawOp*> sketched;
     const std::vector<Raster> sketchedBefore = std::exchange(sketchedWholes_, {});
     std::map<const DrawOp*, Raster> stoodIn;
@@ -206,11 +209,11 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
             continue;
         }
         const Raster& raster = picture->raster;
-        if (rasters_.holds(raster)) {
+        if (rasters_.ready(raster)) {
             needed.push_back(raster);
             continue;
         }
-        if (mayStandIn) {
+        if (mayStandIn && !rasters_.holds(raster)) {
             if (const auto standIn = standInFor(list, op)) {
                 needed.push_back(*standIn);
                 stoodIn.emplace(&op, *standIn);
@@ -219,15 +222,27 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
                 continue;
             }
         }
-        Rect wanted;
-        for (const Rect& box : damage.boxes) wanted = wanted.united(box.intersected(op.box));
-        const Rect part{wanted.x - picture->origin.x, wanted.y - picture->origin.y, wanted.w,
-                        wanted.h};
-        // A picture wanted in part again, as when it slides into view, is drawn whole this time.
+        // Only the boxes of damage that cross the picture are wanted.
+        Sliver sliver{{raster.picture, raster.linear, {}}, {}};
+        double wantedArea = 0;
+        for (const Rect& box : damage.boxes) {
+            const Rect part = box.intersected(op.box);
+            if (part.empty()) continue;
+            sliver.parts.push_back(
+                Rect{part.x - picture->origin.x, part.y - picture->origin.y, part.w, part.h}
+                    .roundedOut());
+            sliver.raster.part = sliver.raster.part.united(sliver.parts.back());
+            wantedArea += part.w * part.h;
+        }
+        // Unpacking costs what the bands of the parts hold, so boxes far apart, such as the bar
+        // at the bottom and a detail at the top, cost little. Drawing parts far apart costs
+        // nearly what drawing the whole does: librsvg goes through the whole picture each time.
+        if (!rasters_.holds(raster)) wantedArea = sliver.raster.part.w * sliver.raster.part.h;
+        // A picture wanted in part again, as when it slides into view, is made whole this time.
         const double area = raster.part.w * raster.part.h;
-        if (area > largePicture && 4 * part.w * part.h < area &&
+        if (area > largePicture && 4 * wantedArea < area &&
             std::ranges::find(sketchedBefore, raster) == sketchedBefore.end()) {
-            slivers.push_back({raster.picture, raster.linear, part.roundedOut()});
+            slivers.push_back(std::move(sliver));
             sketched.push_back(&op);
             sketchedWholes_.push_back(raster);
             continue;

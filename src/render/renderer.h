@@ -30,13 +30,19 @@ public:
     /// Draws, and draws again until nothing stands in for anything: for pictures that are kept or
     /// compared.
     Rect drawExactly(const Clip& root);
-    /// Work that can wait until nothing moves. Draws ahead, and keeps packed, a few large pictures
-    /// that the stage may show soon, one at a time until `interrupted` says that input is waiting.
-    /// Then gives back to the system the memory that drawing has freed, which would otherwise stay
-    /// with the process, scattered over its threads' heaps. Quick when there is nothing to do.
+    /// Work that can wait until the screen stands still. Keeps the screen as it is, so that leaving
+    /// it later costs nothing. Draws ahead, and keeps packed, a few large pictures that the stage
+    /// may show soon, and packs the pictures drawn lately, so that they can make room at once;
+    /// both one at a time until `interrupted` says that input is waiting. Then gives back to the
+    /// system the memory that drawing has freed, which would otherwise stay with the process,
+    /// scattered over its threads' heaps. Quick when there is nothing to do.
     void tidy(const Clip& root, const std::function<bool()>& interrupted = {});
-    /// A wait for the next event at least this long leaves time for tidy().
-    static constexpr std::chrono::milliseconds quietEnoughToTidy{100};
+    /// Whether there is time for tidy(): the next event is far enough off, if there is one, or the
+    /// events have changed nothing on the screen for a while, as when something plays out of sight.
+    static bool timeToTidy(std::optional<Millis> untilNextEvent, Millis sinceScreenChanged) {
+        constexpr Millis enough{100};
+        return !untilNextEvent || *untilNextEvent >= enough || sinceScreenChanged >= enough;
+    }
 
     const Rect& screen() const { return screen_; }
     /// What the image shows now.

@@ -21,25 +21,36 @@ inline Surface makeSurface(cairo_format_t format, const Rect& box) {
     return surface;
 }
 
-/// `count` horizontal strips of an image, as images of their own that share its pixels. Each keeps
-/// the device offset of the whole, shifted to its own top row.
-inline std::vector<Surface> stripsOf(const Surface& whole, int count) {
+/// Rows `top` to `bottom` of an image, as an image of its own that shares its pixels. It keeps the
+/// device offset of the whole, shifted to its own top row.
+inline Surface rowsOf(const Surface& whole, int top, int bottom) {
     cairo_surface_t* image = whole.get();
-    const int height = cairo_image_surface_get_height(image);
     const int stride = cairo_image_surface_get_stride(image);
     double dx = 0;
     double dy = 0;
     cairo_surface_get_device_offset(image, &dx, &dy);
+    Surface rows(cairo_image_surface_create_for_data(
+                     cairo_image_surface_get_data(image) + std::ptrdiff_t{top} * stride,
+                     cairo_image_surface_get_format(image), cairo_image_surface_get_width(image),
+                     bottom - top, stride),
+                 cairo_surface_destroy);
+    cairo_surface_set_device_offset(rows.get(), dx, dy - top);
+    return rows;
+}
+
+/// The first row of strip `strip` of `count` strips of an image `height` rows high; strip `count`
+/// starts below the image.
+constexpr int stripTop(int height, int count, int strip) {
+    return height * strip / count;
+}
+
+/// `count` horizontal strips of an image, as images of their own that share its pixels.
+inline std::vector<Surface> stripsOf(const Surface& whole, int count) {
+    const int height = cairo_image_surface_get_height(whole.get());
     std::vector<Surface> strips;
     for (int strip = 0; strip < count; ++strip) {
-        const int top = height * strip / count;
-        const int bottom = height * (strip + 1) / count;
-        strips.emplace_back(cairo_image_surface_create_for_data(
-                                cairo_image_surface_get_data(image) + std::ptrdiff_t{top} * stride,
-                                cairo_image_surface_get_format(image),
-                                cairo_image_surface_get_width(image), bottom - top, stride),
-                            cairo_surface_destroy);
-        cairo_surface_set_device_offset(strips.back().get(), dx, dy - top);
+        strips.push_back(
+            rowsOf(whole, stripTop(height, count, strip), stripTop(height, count, strip + 1)));
     }
     return strips;
 }

@@ -48,8 +48,12 @@ RsvgHandle* SvgPainter::handleFor(const Picture& picture) {
     return handle;
 }
 
-void SvgPainter::paint(const Raster& raster, const Surface& onto) {
+void SvgPainter::paint(const Raster& raster, const Surface& onto, const std::vector<Rect>& parts) {
     const Context cairo = makeContext(onto);
+    if (!parts.empty()) {
+        for (const Rect& part : parts) cairo_rectangle(cairo.get(), part.x, part.y, part.w, part.h);
+        cairo_clip(cairo.get());
+    }
     transform(cairo.get(), raster.linear);
     // The document has no size of its own, so the viewport neither scales nor cuts it.
     const RsvgRectangle viewport{0, 0, 100, 100};

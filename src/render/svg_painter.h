@@ -13,8 +13,9 @@ namespace vorrand {
 /// Draws pictures with librsvg, and keeps the latest ones parsed. For one thread only.
 class SvgPainter {
 public:
-    /// Draws as much of the raster as the surface covers. Throws if librsvg refuses the picture.
-    void paint(const Raster& raster, const Surface& onto);
+    /// Draws as much of the raster as the surface covers, and only within `parts`, in the raster's
+    /// pixels, if any are given. Throws if librsvg refuses the picture.
+    void paint(const Raster& raster, const Surface& onto, const std::vector<Rect>& parts = {});
 
 private:
     struct Parsed {

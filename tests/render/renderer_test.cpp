@@ -108,6 +108,31 @@ TEST(Renderer, AViewComesBackAsItIsNowNotAsItWasLeft) {
     EXPECT_EQ(pixel(kept, 5, 5), 0xff0000u);
 }
 
+TEST(Renderer, AScreenKeptWhileItStoodStillComesBackExact) {
+    Sketch s(R"(<clip class="root">
+        <group name="a"><picture src="disc" x="600" y="337" scale="6"/>
+          <picture name="card" src="red" x="500" y="200" scale="4 2"/></group>
+        <group name="b" hidden="yes"><picture src="red" scale="12 7"/></group></clip>)");
+    Renderer kept(1920, 1080);
+    const auto show = [&](const char* view) {
+        s.root["a"].setVisible(view[0] == 'a');
+        s.root["b"].setVisible(view[0] == 'b');
+        EXPECT_EQ(kept.draw(s.root).w, 1920);
+    };
+    kept.draw(s.root);
+    kept.tidy(s.root);
+    // The card turns, and is drawn from a stand-in; the view is left before it is drawn sharply.
+    s.root["a.card"].setRotation(9);
+    kept.draw(s.root);
+    ASSERT_FALSE(kept.settled());
+    kept.tidy(s.root);
+    show("b");
+    show("a");
+    Renderer fresh(1920, 1080);
+    fresh.draw(s.root);
+    EXPECT_TRUE(pixels(kept) == pixels(fresh));
+}
+
 TEST(Renderer, APictureThatTurnsIsDrawnFromAStandInAndSharplyOnceItStops) {
     Sketch s(R"(<clip class="root"><picture name="card" src="red" x="500" y="200" scale="4 2"/>
         <picture src="disc" x="200" y="200"/></clip>)");
@@ -153,39 +178,55 @@ TEST(Renderer, ShowsASmallPartOfALargePictureThatIsNotAtHand) {
     EXPECT_EQ(pixel(renderer, 170, 130), 0x000000u);
 }
 
-TEST(Renderer, APartOfAPictureHasThePixelsOfThePictureWhole) {
+TEST(Renderer, PartsOfAPictureHaveThePixelsOfThePictureWhole) {
     Sketch s(
         R"(<clip class="root"><picture src="disc" x="600" y="337" scale="5" rotate="10"/></clip>)");
     Renderer renderer(1920, 1080);
     renderer.draw(s.root);
     const Raster whole = std::get<PictureOp>(renderer.shown().front().what).raster;
     Workers workers;
-    RasterCache cache(workers);
-    cache.prepare({whole});
-    const Rect part{whole.part.x + 317, whole.part.y + 45, 130, 90};  // across the rim
-    const Surface sliver = cache.sketch({{whole.picture, whole.linear, part}}).front();
+    RasterCache reference(workers);
+    reference.prepare({whole});
+    // Across the rim near the top, and inside near the foot: bands apart, with bands between.
+    const std::vector<Rect> parts{{whole.part.x + 317, whole.part.y + 45, 130, 90},
+                                  {whole.part.x + 200, whole.part.bottom() - 150, 100, 60}};
+    const Sliver sliver{{whole.picture, whole.linear, parts[0].united(parts[1])}, parts};
 
-    const auto at = [](const Surface& surface, int x, int y) {
-        const auto* row = cairo_image_surface_get_data(surface.get()) +
-                          std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface.get());
-        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    // The pixel at (x, y) of the raster, wherever the surface starts.
+    const auto at = [](const Surface& surface, double x, double y) {
+        double dx = 0, dy = 0;
+        cairo_surface_get_device_offset(surface.get(), &dx, &dy);
+        const auto* row =
+            cairo_image_surface_get_data(surface.get()) +
+            static_cast<std::ptrdiff_t>(y + dy) * cairo_image_surface_get_stride(surface.get());
+        return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(x + dx)];
     };
-    int differing = 0;  // The most that a channel differs by.
-    int seen = 0;
-    for (int y = 0; y < part.h; ++y) {
-        for (int x = 0; x < part.w; ++x) {
-            const std::uint32_t mine = at(sliver, x, y);
-            seen |= mine == 0 ? 1 : (mine >> 24 == 0xff ? 2 : 4);
-            const std::uint32_t theirs = at(cache[whole], x + 317, y + 45);
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int d = std::abs(int(mine >> shift & 255) - int(theirs >> shift & 255));
-                if (d > differing) differing = d;
+    RasterCache drawing(workers);
+    RasterCache unpacking(workers);
+    unpacking.drawAhead(whole);
+    for (RasterCache* cache : {&drawing, &unpacking}) {
+        SCOPED_TRACE(cache == &drawing ? "drawn" : "unpacked");
+        const Surface made = cache->sketch({sliver}).front();
+        int differing = 0;  // The most that a channel differs by.
+        int seen = 0;
+        for (const Rect& part : parts) {
+            for (double y = part.y; y < part.bottom(); ++y) {
+                for (double x = part.x; x < part.right(); ++x) {
+                    const std::uint32_t mine = at(made, x, y);
+                    if (&part == &parts[0]) seen |= mine == 0 ? 1 : (mine >> 24 == 0xff ? 2 : 4);
+                    const std::uint32_t theirs = at(reference[whole], x, y);
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        const int d =
+                            std::abs(int(mine >> shift & 255) - int(theirs >> shift & 255));
+                        differing = std::max(differing, d);
+                    }
+                }
             }
         }
+        // Cairo smooths an edge a shade differently when the image around it has other bounds.
+        EXPECT_LE(differing, cache == &drawing ? 16 : 0);
+        EXPECT_EQ(seen, 7) << "the first part should hold the outside, the inside and the edge";
     }
-    // Cairo smooths an edge a shade differently when the image around it has other bounds.
-    EXPECT_LE(differing, 16);
-    EXPECT_EQ(seen, 7) << "the part should hold the outside, the inside and the edge";
 }
 
 }  // namespace
