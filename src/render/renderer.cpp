@@ -116,7 +116,10 @@ Rect Renderer::draw(const Clip& root) {
     // Most of the screen changes when the view does; the view that comes may have been seen before.
     if (damage.area() > screen_.w * screen_.h / 2 && !sameShape(shown_, list)) {
         standIns_.clear();
-        if (!shown_.empty() && !wasRough) screens_.keep(shown_, image_);
+        // A screen that came whole and goes whole at the next frame, as one of a page sliding
+        // away, would only push out screens worth keeping.
+        const bool stood = !std::exchange(cameWhole_, true);
+        if (!shown_.empty() && !wasRough && stood) screens_.keep(shown_, image_);
         if (const DisplayList* recalled = screens_.recall(list, image_, damage.area() / 2)) {
             const Damage left = damageBetween(*recalled, list);
             if (!left.empty()) paintOver(list, left, false);
@@ -125,6 +128,7 @@ Rect Renderer::draw(const Clip& root) {
         }
         paintOver(list, damage, false);
     } else {
+        cameWhole_ = false;
         paintOver(list, damage, true);
     }
     shown_ = std::move(list);

@@ -74,6 +74,7 @@ private:
     std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
     std::vector<Raster> sketchedWholes_;         ///< The pictures drawn in part in the last frame.
     bool untidy_ = false;                        ///< Whether a draw has freed memory since tidy().
+    bool cameWhole_ = false;  ///< Whether the last change of the screen changed most of it.
 };
 
 }  // namespace vorrand
