@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -139,9 +140,14 @@ void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) 
     if (!std::exchange(untidy_, false)) return;
     // The screen is kept now, while it stands still, so that leaving it costs nothing.
     if (settled() && !shown_.empty()) screens_.keep(shown_, image_);
+    // First what the screen shows but was not drawn for it, as when it came back from a kept
+    // screen: any change there will want some of it. Then what may come.
+    std::vector<Raster> ahead;
+    collectRasters(shown_, screen_, ahead);
+    std::ranges::move(picturesAhead(root, screen_), std::back_inserter(ahead));
     constexpr std::size_t mostAhead = 4;
     std::size_t drawn = 0;
-    for (const Raster& raster : picturesAhead(root, screen_)) {
+    for (const Raster& raster : ahead) {
         if (drawn == mostAhead || (interrupted && interrupted())) break;
         // Only what is costly to draw is worth drawing before it is due.
         if (raster.part.w * raster.part.h <= largePicture || rasters_.holds(raster)) continue;
