@@ -19,6 +19,20 @@ std::vector<std::uint32_t> pixels(const Renderer& renderer) {
     return all;
 }
 
+/// The pixels of the stage drawn by a renderer that has drawn nothing before.
+std::vector<std::uint32_t> drawnAfresh(const Clip& root) {
+    Renderer fresh(1920, 1080);
+    fresh.draw(root);
+    return pixels(fresh);
+}
+
+/// Shows only the group named `view`, "a" or "b", which changes the whole screen.
+void showOnly(const Clip& root, const char* view, Renderer& renderer) {
+    root["a"].setVisible(view[0] == 'a');
+    root["b"].setVisible(view[0] == 'b');
+    EXPECT_EQ(renderer.draw(root).w, 1920);
+}
+
 TEST(Renderer, FillsAnyScreenExactlyAndStaysSharp) {
     Sketch s(R"(<clip class="root"><picture src="red" x="600" scale="3"/></clip>)");
     Renderer renderer(2400, 675);
@@ -90,20 +104,14 @@ TEST(Renderer, AViewComesBackAsItIsNowNotAsItWasLeft) {
           <picture name="mark" src="red" x="100" y="100"/><picture name="gone" src="red" x="900" y="500"/></group>
         <group name="b" hidden="yes"><picture src="red" scale="12 7"/></group></clip>)");
     Renderer kept(1920, 1080);
-    const auto show = [&](const char* view) {
-        s.root["a"].setVisible(view[0] == 'a');
-        s.root["b"].setVisible(view[0] == 'b');
-        EXPECT_EQ(kept.draw(s.root).w, 1920);
-    };
+    const auto show = [&](const char* view) { showOnly(s.root, view, kept); };
     kept.draw(s.root);
     show("b");
     // Away from the first view, two things in it change.
     s.root["a.mark"].moveTo({300, 150});
     s.root["a.gone"].setVisible(false);
     show("a");
-    Renderer fresh(1920, 1080);
-    fresh.draw(s.root);
-    EXPECT_TRUE(pixels(kept) == pixels(fresh));
+    EXPECT_TRUE(pixels(kept) == drawnAfresh(s.root));
     show("b");
     EXPECT_EQ(pixel(kept, 5, 5), 0xff0000u);
 }
@@ -114,11 +122,7 @@ TEST(Renderer, AScreenKeptWhileItStoodStillComesBackExact) {
           <picture name="card" src="red" x="500" y="200" scale="4 2"/></group>
         <group name="b" hidden="yes"><picture src="red" scale="12 7"/></group></clip>)");
     Renderer kept(1920, 1080);
-    const auto show = [&](const char* view) {
-        s.root["a"].setVisible(view[0] == 'a');
-        s.root["b"].setVisible(view[0] == 'b');
-        EXPECT_EQ(kept.draw(s.root).w, 1920);
-    };
+    const auto show = [&](const char* view) { showOnly(s.root, view, kept); };
     kept.draw(s.root);
     kept.tidy(s.root);
     // The card turns, and is drawn from a stand-in; the view is left before it is drawn sharply.
@@ -128,9 +132,7 @@ TEST(Renderer, AScreenKeptWhileItStoodStillComesBackExact) {
     kept.tidy(s.root);
     show("b");
     show("a");
-    Renderer fresh(1920, 1080);
-    fresh.draw(s.root);
-    EXPECT_TRUE(pixels(kept) == pixels(fresh));
+    EXPECT_TRUE(pixels(kept) == drawnAfresh(s.root));
 }
 
 TEST(Renderer, APictureThatTurnsIsDrawnFromAStandInAndSharplyOnceItStops) {
@@ -138,11 +140,7 @@ TEST(Renderer, APictureThatTurnsIsDrawnFromAStandInAndSharplyOnceItStops) {
         <picture src="disc" x="200" y="200"/></clip>)");
     Renderer kept(1920, 1080);
     kept.draw(s.root);
-    const auto freshly = [&] {
-        Renderer fresh(1920, 1080);
-        fresh.draw(s.root);
-        return pixels(fresh);
-    };
+    const auto freshly = [&] { return drawnAfresh(s.root); };
     for (const double degrees : {4.0, 9.0, 15.0}) {
         s.root["card"].setRotation(degrees);
         kept.draw(s.root);
