@@ -1,17 +1,55 @@
 #include "render/packed_pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace vorrand {
 namespace {
 
 // A run starts with a byte: its origin in the top two bits, and in the others its length less one,
-// or `longRun`, after which the length less `longRun` + 1 follows seven bits to a byte.
-enum Origin : std::uint8_t { above, left, fresh };
+// or `longRun`, after which the length less `longRun` + 1 follows seven bits to a byte. A fresh
+// pixel is kept whole; a near one, as in a slow gradient, as a byte that says by how much each of
+// its channels differs from the pixel before it.
+enum Origin : std::uint8_t { above, left, fresh, near };
 constexpr std::uint8_t longRun = 63;
+
+/// The byte of a near pixel: two bits a channel, each the difference plus two, from -2 to 1.
+/// Without alpha, the alpha byte means nothing and counts as the same.
+std::optional<std::uint8_t> nearness(std::uint32_t pixel, std::uint32_t before, std::size_t kept) {
+    std::uint8_t code = 0;
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+        const int shift = static_cast<int>(8 * channel);
+        const auto difference = static_cast<std::int8_t>(
+            static_cast<std::uint8_t>((pixel >> shift) - (before >> shift)));
+        const int step = channel == 3 && kept == 3 ? 0 : difference;
+        if (step < -2 || step > 1) return std::nullopt;
+        code |= static_cast<std::uint8_t>((step + 2) << (2 * channel));
+    }
+    return code;
+}
+
+/// For each byte of a near pixel, its four steps as bytes, -1 as 0xff.
+constexpr std::array<std::uint32_t, 256> stepsOf = [] {
+    std::array<std::uint32_t, 256> steps{};
+    for (std::uint32_t code = 0; code < 256; ++code) {
+        for (int channel = 0; channel < 4; ++channel) {
+            const std::uint32_t step = ((code >> (2 * channel) & 3u) - 2u) & 0xffu;
+            steps[code] |= step << (8 * channel);
+        }
+    }
+    return steps;
+}();
+
+/// Adds the steps channel by channel, each channel wrapping on its own.
+std::uint32_t nearTo(std::uint32_t before, std::uint8_t code) {
+    const std::uint32_t steps = stepsOf[code];
+    constexpr std::uint32_t low = 0x7f7f7f7f;
+    return ((before & low) + (steps & low)) ^ ((before ^ steps) & ~low);
+}
 
 std::size_t widthOf(const Surface& surface) {
     return static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) / 4;
@@ -69,6 +107,20 @@ PackedPixels::PackedPixels(const Surface& surface) {
             } while (end < count && same(end, end - 1) &&
                      !(end >= width && same(end, end - width)));
             addRun(runs_, left, end - i);
+        } else if (const auto first = i > 0 ? nearness(p[i], p[i - 1], kept) : std::nullopt) {
+            // A near run goes on over a lone repeat, which would take a byte of its own anyway.
+            const auto repeatsFrom = [&](std::size_t k) {
+                return k + 1 < count &&
+                       ((k >= width && same(k, k - width) && same(k + 1, k + 1 - width)) ||
+                        (same(k, k - 1) && same(k + 1, k)));
+            };
+            *to++ = *first;
+            for (++end; end < count && !repeatsFrom(end); ++end) {
+                const auto code = nearness(p[end], p[end - 1], kept);
+                if (!code) break;
+                *to++ = *code;
+            }
+            addRun(runs_, near, end - i);
         } else {
             do {
                 const std::uint32_t pixel = p[end];
@@ -79,7 +131,7 @@ PackedPixels::PackedPixels(const Surface& surface) {
                 to += kept;
                 ++end;
             } while (end < count && !(end >= width && same(end, end - width)) &&
-                     !same(end, end - 1));
+                     !same(end, end - 1) && !nearness(p[end], p[end - 1], kept));
             addRun(runs_, fresh, end - i);
         }
         i = end;
@@ -120,6 +172,9 @@ void PackedPixels::unpack(const Surface& surface) const {
                 break;
             case left:
                 std::fill_n(out, length, out[-1]);
+                break;
+            case near:
+                for (std::size_t k = 0; k < length; ++k) out[k] = nearTo(out[k - 1], *fresh++);
                 break;
             default:
                 for (std::size_t k = 0; k < length; ++k, fresh += kept) {
