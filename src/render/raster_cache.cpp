@@ -6,7 +6,7 @@ namespace vorrand {
 namespace {
 
 constexpr double mostBytesReady = 24e6;   // Three screens of 1920 x 1080.
-constexpr double mostBytesPacked = 16e6;  // Most views of a room.
+constexpr double mostBytesPacked = 14e6;  // Most views of a room.
 constexpr std::size_t mostEntries = 1500;
 constexpr double slightlyPacked = 16e3;
 

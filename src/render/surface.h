@@ -13,13 +13,7 @@ using Surface = std::shared_ptr<cairo_surface_t>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 /// A cleared image whose top left pixel has the coordinates of `box`'s corner.
-inline Surface makeSurface(cairo_format_t format, const Rect& box) {
-    Surface surface(
-        cairo_image_surface_create(format, static_cast<int>(box.w), static_cast<int>(box.h)),
-        cairo_surface_destroy);
-    cairo_surface_set_device_offset(surface.get(), -box.x, -box.y);
-    return surface;
-}
+Surface makeSurface(cairo_format_t format, const Rect& box);
 
 /// Rows `top` to `bottom` of an image, as an image of its own that shares its pixels. It keeps the
 /// device offset of the whole, shifted to its own top row.

@@ -1,0 +1,91 @@
+#include "render/surface.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace vorrand {
+namespace {
+
+// Pixels of a megabyte or more come straight from the system, as fresh pages, and the first write
+// to each page costs more than the drawing or unpacking that fills it. So the memory of images that
+// are done with is kept for the next ones, up to a bound.
+constexpr std::size_t pooledFrom = 1 << 20;
+constexpr std::size_t mostPooled = 12'000'000;
+
+struct Block {
+    unsigned char* data;
+    std::size_t bytes;
+};
+
+class Pool {
+public:
+    /// A block of at least `bytes`, cleared.
+    Block take(std::size_t bytes) {
+        {
+            const std::scoped_lock lock(mutex_);
+            // One a little larger will do; one far larger would be wasted.
+            const auto found = free_.lower_bound(bytes);
+            if (found != free_.end() && found->first <= bytes + bytes / 4) {
+                const Block block{found->second, found->first};
+                free_.erase(found);
+                pooled_ -= block.bytes;
+                std::memset(block.data, 0, bytes);
+                return block;
+            }
+        }
+        return {static_cast<unsigned char*>(std::calloc(bytes, 1)), bytes};
+    }
+
+    void give(const Block& block) {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (pooled_ + block.bytes <= mostPooled) {
+                free_.emplace(block.bytes, block.data);
+                pooled_ += block.bytes;
+                return;
+            }
+        }
+        std::free(block.data);
+    }
+
+private:
+    std::mutex mutex_;
+    std::multimap<std::size_t, unsigned char*> free_;
+    std::size_t pooled_ = 0;
+};
+
+// Never destroyed: images may outlive every static object.
+Pool& pool() {
+    static Pool* const pool = new Pool;
+    return *pool;
+}
+
+const cairo_user_data_key_t blockKey{};
+
+}  // namespace
+
+Surface makeSurface(cairo_format_t format, const Rect& box) {
+    const int width = static_cast<int>(box.w);
+    const int height = static_cast<int>(box.h);
+    const int stride = cairo_format_stride_for_width(format, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    cairo_surface_t* image = nullptr;
+    if (bytes < pooledFrom) {
+        image = cairo_image_surface_create(format, width, height);
+    } else {
+        auto* block = new Block(pool().take(bytes));
+        image = cairo_image_surface_create_for_data(block->data, format, width, height, stride);
+        cairo_surface_set_user_data(image, &blockKey, block, [](void* given) {
+            const auto* block = static_cast<Block*>(given);
+            pool().give(*block);
+            delete block;
+        });
+    }
+    Surface surface(image, cairo_surface_destroy);
+    cairo_surface_set_device_offset(surface.get(), -box.x, -box.y);
+    return surface;
+}
+
+}  // namespace vorrand
