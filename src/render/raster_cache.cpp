@@ -21,6 +21,11 @@ std::vector<Surface> bandsOf(const Raster& raster, const Surface& whole) {
     return stripsOf(whole, bytes < 600e3 ? 1 : bytes < 3e6 ? 4 : 8);
 }
 
+/// Whether any of the sliver's parts reaches into these rows.
+bool crosses(const Sliver& sliver, const Rect& rows) {
+    return std::ranges::any_of(sliver.parts, [&](const Rect& part) { return part.overlaps(rows); });
+}
+
 }  // namespace
 
 void RasterCache::prepare(const std::vector<Raster>& wanted) {
@@ -125,7 +130,7 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
     std::vector<int> bands;
     for (int band = 0; band < count; ++band) {
         const Rect rows = rowsOfBand(band);
-        if (std::ranges::any_of(sliver.parts, [&](const Rect& p) { return p.overlaps(rows); })) {
+        if (crosses(sliver, rows)) {
             bands.push_back(band);
         }
     }
@@ -160,10 +165,7 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers) {
             const Context context = makeContext(band);
             cairo_clip_extents(context.get(), &left, &top, &right, &bottom);
             const Rect rows{left, top, right - left, bottom - top};
-            if (std::ranges::none_of(sliver.parts,
-                                     [&](const Rect& p) { return p.overlaps(rows); })) {
-                continue;
-            }
+            if (!crosses(sliver, rows)) continue;
             jobs.push_back([&sliver, band](SvgPainter& painter) {
                 painter.paint(sliver.raster, band, sliver.parts);
             });

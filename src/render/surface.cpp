@@ -71,13 +71,14 @@ Surface makeSurface(cairo_format_t format, const Rect& box) {
     const int height = static_cast<int>(box.h);
     const int stride = cairo_format_stride_for_width(format, width);
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    const Block block = bytes < pooledFrom ? Block{} : pool().take(bytes);
     cairo_surface_t* image = nullptr;
-    if (bytes < pooledFrom) {
+    if (!block.data) {
+        // Small, or no memory to be had: then Cairo's own image, which tells of a failure itself.
         image = cairo_image_surface_create(format, width, height);
     } else {
-        auto* block = new Block(pool().take(bytes));
-        image = cairo_image_surface_create_for_data(block->data, format, width, height, stride);
-        cairo_surface_set_user_data(image, &blockKey, block, [](void* given) {
+        image = cairo_image_surface_create_for_data(block.data, format, width, height, stride);
+        cairo_surface_set_user_data(image, &blockKey, new Block(block), [](void* given) {
             const auto* block = static_cast<Block*>(given);
             pool().give(*block);
             delete block;
