@@ -164,23 +164,36 @@ Rect Renderer::drawExactly(const Clip& root) {
     return changed;
 }
 
-std::optional<Raster> Renderer::standInFor(const DisplayList& list, const DrawOp& op) const {
-    // A picture moves when its k-th showing in the list stands in another pose than its k-th
-    // showing a frame ago.
+const PictureOp* Renderer::turnedFrom(const DisplayList& list, const DrawOp& op) const {
+    // A picture turns or scales when its k-th showing in the list stands in another pose than its
+    // k-th showing a frame ago.
     const Raster& wanted = std::get<PictureOp>(op.what).raster;
     const auto samePicture = [&](const DrawOp& other) {
         const auto* picture = std::get_if<PictureOp>(&other.what);
         return picture && picture->raster.picture == wanted.picture;
     };
     auto k = std::count_if(list.data(), &op, samePicture);
-    const PictureOp* before = nullptr;
     for (const DrawOp& shown : shown_) {
         if (samePicture(shown) && k-- == 0) {
-            before = &std::get<PictureOp>(shown.what);
-            break;
+            const PictureOp* before = &std::get<PictureOp>(shown.what);
+            return before->raster.linear == wanted.linear ? nullptr : before;
         }
     }
-    if (!before || before->raster.linear == wanted.linear) return std::nullopt;
+    return nullptr;
+}
+
+std::optional<Raster> Renderer::wholeWhileTurning(const DisplayList& list, const DrawOp& op) const {
+    const Raster& wanted = std::get<PictureOp>(op.what).raster;
+    const Rect whole = wanted.linear.apply(wanted.picture->bounds).roundedOut();
+    if (wanted.part == whole || whole.w * whole.h > screen_.w * screen_.h) return std::nullopt;
+    if (!turnedFrom(list, op)) return std::nullopt;
+    return Raster{wanted.picture, wanted.linear, whole};
+}
+
+std::optional<Raster> Renderer::standInFor(const DisplayList& list, const DrawOp& op) const {
+    const Raster& wanted = std::get<PictureOp>(op.what).raster;
+    const PictureOp* before = turnedFrom(list, op);
+    if (!before) return std::nullopt;
 
     std::vector<Raster> candidates;
     if (const auto known = standIns_.find(wanted.picture); known != standIns_.end()) {
@@ -228,6 +241,17 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
                 needed.push_back(*standIn);
                 stoodIn.emplace(&op, *standIn);
                 standIns.emplace(raster.picture, *standIn);
+                rough_.push_back(op);
+                continue;
+            }
+            // Cut by the screen, a picture that turns or grows would want drawing afresh on
+            // every frame, since no part drawn before reaches where it turns to. Drawn whole
+            // once, it can stand in for itself on the frames that follow. Where the screen cuts
+            // it, Cairo smooths its edge a shade differently, so it too is drawn again at rest.
+            if (const auto whole = wholeWhileTurning(list, op)) {
+                needed.push_back(*whole);
+                stoodIn.emplace(&op, *whole);
+                standIns.emplace(raster.picture, *whole);
                 rough_.push_back(op);
                 continue;
             }

@@ -57,9 +57,14 @@ private:
     /// Paints the part of the list that falls into `damage`, over what is there. Pictures that have
     /// moved since the last frame may be drawn from stand-ins.
     void paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn);
+    /// The op's picture as it stood a frame ago, if it has turned or scaled since; else null. The
+    /// op is one of `list`, as in the two below.
+    const PictureOp* turnedFrom(const DisplayList& list, const DrawOp& op) const;
     /// A raster at hand that can be drawn in place of the op's while its picture turns or scales.
-    /// The op is one of `list`.
     std::optional<Raster> standInFor(const DisplayList& list, const DrawOp& op) const;
+    /// The whole of a picture that the screen cuts and that has turned or scaled, if it is no
+    /// larger than the screen: to be drawn in place of the op's part.
+    std::optional<Raster> wholeWhileTurning(const DisplayList& list, const DrawOp& op) const;
     /// `picture` stands in for the raster of a picture's op, if given; `from` says in which pose
     /// it was drawn, if not in the op's own.
     void paint(cairo_t* cairo, const DrawOp& op, const Surface* picture = nullptr,

@@ -166,6 +166,29 @@ TEST(Renderer, APictureThatTurnsIsDrawnFromAStandInAndSharplyOnceItStops) {
     EXPECT_TRUE(pixels(kept) == freshly());
 }
 
+// A bar wider than the screen is drawn only where it shows, and no part of it reaches where it
+// turns to. Once it turns, it is drawn whole, which stands in for it as it goes on turning.
+TEST(Renderer, APictureCutByTheScreenThatTurnsStandsInForItselfWhole) {
+    Sketch s(R"(<clip class="root"><picture name="bar" src="red" x="-50" y="250" scale="13 2"/>
+        </clip>)");
+    Renderer kept(1920, 1080);
+    kept.draw(s.root);
+    for (const double degrees : {3.0, 6.0, 9.0}) {
+        s.root["bar"].setRotation(degrees);
+        kept.draw(s.root);
+        EXPECT_FALSE(kept.settled()) << degrees;
+        // Where the screen cuts the whole, its edge is smoothed a shade differently.
+        const auto near = pixels(kept);
+        const auto exact = drawnAfresh(s.root);
+        int off = 0;
+        for (std::size_t i = 0; i < exact.size(); ++i) off += near[i] != exact[i];
+        EXPECT_LT(off, degrees == 3.0 ? 100 : 6000) << degrees;
+    }
+    kept.draw(s.root);
+    EXPECT_TRUE(kept.settled());
+    EXPECT_TRUE(pixels(kept) == drawnAfresh(s.root));
+}
+
 TEST(Renderer, ShowsASmallPartOfALargePictureThatIsNotAtHand) {
     // A window onto a corner of the picture: drawn in part, and still to be seen on the screen.
     Sketch s(R"(<clip class="root"><group x="100" y="100" window="0 0 60 60">
