@@ -30,6 +30,7 @@ struct Clip::Node {
     bool visible = true;
     bool takesPresses = true;
     bool handCursor = false;
+    bool expected = false;
 };
 
 namespace {
@@ -372,6 +373,13 @@ bool Clip::takesPresses() const {
 }
 void Clip::setTakesPresses(bool takes) const {
     node_->takesPresses = takes;
+}
+
+bool Clip::expected() const {
+    return node_->expected;
+}
+void Clip::setExpected(bool expected) const {
+    node_->expected = expected;
 }
 
 void Clip::fire(Gesture gesture) const {

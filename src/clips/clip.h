@@ -108,6 +108,10 @@ public:
     bool takesPresses() const;
     /// With false, presses fall through the clip and all that it holds.
     void setTakesPresses(bool takes) const;
+    /// Whether the clip may come onto the screen at any moment, as a panel does when its item is
+    /// chosen. What it shows is then worth drawing ahead, even while it waits off the screen.
+    bool expected() const;
+    void setExpected(bool expected) const;
 
     bool operator==(const Clip&) const = default;
 

@@ -12,6 +12,7 @@ struct Outlook {
     Matrix toScreen;
     Rect cut;
     double alpha;
+    bool expected = false;  ///< Within an expected clip.
 };
 
 Rect shifted(const Rect& box, double x, double y) {
@@ -32,6 +33,7 @@ public:
         }
         outlook.toScreen = outlook.toScreen * clip.toParent();
         outlook.alpha *= std::min(clip.pose().alpha, 1.0);
+        outlook.expected = outlook.expected || clip.expected();
         if (outlook.cut.empty() || !outlook.toScreen.invertible()) return;
         if (!clip.visible() || outlook.alpha <= 0) {
             if (ahead_) {
@@ -114,10 +116,13 @@ private:
         const Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
         Rect part = linear.apply(picture.bounds).roundedOut();
         const Rect box = shifted(part, origin.x, origin.y).intersected(outlook.cut);
-        if (box.empty()) return;
         // A picture that fits on the screen is drawn whole, so that it can slide about for free.
-        if (part.w > screen_.w + 2 || part.h > screen_.h + 2)
-            part = shifted(box, -origin.x, -origin.y);
+        const bool fits = part.w <= screen_.w + 2 && part.h <= screen_.h + 2;
+        if (box.empty()) {
+            if (ahead_ && outlook.expected && fits) ahead_->push_back({&picture, linear, part});
+            return;
+        }
+        if (!fits) part = shifted(box, -origin.x, -origin.y);
         list.push_back({PictureOp{{&picture, linear, part}, origin}, box, outlook.alpha});
     }
 

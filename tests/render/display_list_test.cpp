@@ -50,5 +50,30 @@ TEST(PicturesAhead, AreTheRastersThatAHiddenClipOrTheNextFramesWillWant) {
     EXPECT_EQ(ahead.size(), 2u);
 }
 
+// A panel waits off the screen until its item is chosen, and then slides in. Only what is expected
+// is worth drawing ahead; a picture larger than the screen is drawn only where it shows.
+TEST(PicturesAhead, TakeInWhatIsExpectedOffTheScreenIfItFits) {
+    Sketch s(R"(
+        <clip class="root">
+          <group name="panel" x="2000" y="50"><picture src="disc" scale="4"/></group>
+          <group name="other" x="2000" y="400"><picture src="red" scale="3"/></group>
+          <group name="wall" y="-5000"><picture src="red" scale="40"/></group>
+        </clip>)");
+    const Rect screen{0, 0, 1920, 1080};
+    EXPECT_TRUE(picturesAhead(s.root, screen).empty());
+    s.root["panel"].setExpected(true);
+    s.root["wall"].setExpected(true);
+    const std::vector<Raster> ahead = picturesAhead(s.root, screen);
+    EXPECT_TRUE(picturesOf(flatten(s.root, screen)).empty());
+
+    Pose pose = s.root["panel"].pose();
+    pose.x = 500;
+    s.root["panel"].setPose(pose);
+    const std::vector<Raster> later = picturesOf(flatten(s.root, screen));
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_TRUE(holds(ahead, later[0]));
+    EXPECT_EQ(ahead.size(), 1u) << "neither the other group nor the wall";
+}
+
 }  // namespace
 }  // namespace vorrand

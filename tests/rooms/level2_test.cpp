@@ -34,6 +34,20 @@ TEST_F(Level2, ALockStaysShutUntilItsClueWasSeenAndAWheelIsTurnedAgain) {
     EXPECT_FALSE(onBar(1));
 }
 
+// Its panel may be called up whenever an item is held, so it is worth drawing ahead just then.
+TEST_F(Level2, ThePanelOfAnItemHeldIsExpected) {
+    EXPECT_FALSE(room()["panel1"].expected());
+    walk.visit({"hit1", "e11"});
+    EXPECT_TRUE(room()["panel1"].expected());
+    walk.visit({"hit2", "draw1.a2"});
+    walk.openPanel(1);
+    walk.tap("hbjklhjl_1821.a1");
+    walk.closePanels();
+    walk.dial("draw1sol.g", {6, 9, 3, 7});
+    ASSERT_FALSE(onBar(1));
+    EXPECT_FALSE(room()["panel1"].expected());
+}
+
 TEST_F(Level2, ALocksEffectRunsAfterItsViewWasLeftAndItsItemStaysGone) {
     walkUntil("dialled");
     player.tap("back_btn");

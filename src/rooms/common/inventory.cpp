@@ -36,12 +36,14 @@ void Inventory::addstorage(int item) {
     held_.push_back(item);
     icon(item).arm(gesture_, [this, item] { iconPressed_(item); });
     move_inv();
+    if (heldChanged_) heldChanged_();
 }
 
 void Inventory::remove(int item) {
     if (std::erase(held_, item) == 0) return;
     icon(item).setVisible(false);
     move_inv();
+    if (heldChanged_) heldChanged_();
 }
 
 void Inventory::lend(int item, bool lent) {

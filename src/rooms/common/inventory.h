@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "rooms/common/variant.h"
@@ -24,6 +25,8 @@ public:
     /// Does nothing for an item that is not held.
     void remove(int item);
     bool holds(int item) const;
+    /// Called after an item comes or goes.
+    void whenHeldChanges(std::function<void()> changed) { heldChanged_ = std::move(changed); }
     Clip icon(int item) const { return bar_.child(style_.iconStem, item); }
     /// Hides a held item's icon while the item is shown elsewhere. It keeps its slot.
     void lend(int item, bool lent);
@@ -53,6 +56,7 @@ private:
     Clip bar_;
     std::vector<Point> homes_;  ///< Of the slots, as the art places them.
     std::vector<int> held_;
+    std::function<void()> heldChanged_;
     std::set<int> everHeld_;
     int page_ = 0;
     double nextDim_;

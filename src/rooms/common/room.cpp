@@ -29,6 +29,7 @@ Room::Room(Plan plan, Director& director, LevelHost& host)
         director.onFrame(plan_.className, frame, [this](const Clip&) { enterView(); });
     }
     clip_[variant().backButton].arm(variant().gesture, [this] { backfun(); });
+    bar_.whenHeldChanges([this] { expectPanels(); });
     for (const Panel& panel : plan_.panels) {
         clip_[panel.name].moveTo(variant().panelOut.to);
         clip_[panel.name][panel.closeButton].arm(variant().closeGesture,

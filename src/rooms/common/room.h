@@ -76,6 +76,8 @@ private:
     bool accepts(const Use& row, int item, const std::string& target) const;
     void selectfun(int item);
     void openPanel(const Panel& panel);
+    /// The panels of the items held may be called up at any moment.
+    void expectPanels() const;
 
     Plan plan_;
     Director& director_;

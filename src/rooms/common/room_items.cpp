@@ -90,6 +90,10 @@ void Room::selectfun(int item) {
     if (openPanels_.empty() || panel->opensOverOthers) openPanel(*panel);
 }
 
+void Room::expectPanels() const {
+    for (const Panel& panel : plan_.panels) clip_[panel.name].setExpected(bar_.holds(panel.item));
+}
+
 void Room::openPanel(const Panel& panel) {
     openPanels_.insert(panel.item);
     blockers_.setPanelOpen(true);
