@@ -5,8 +5,8 @@
 namespace vorrand {
 namespace {
 
-constexpr double mostBytesReady = 24e6;   // Three screens of 1920 x 1080.
-constexpr double mostBytesPacked = 14e6;  // Most views of a room.
+constexpr double mostBytesReady = 16e6;   // Two screens of 1920 x 1080.
+constexpr double mostBytesPacked = 20e6;  // Most views of a room.
 constexpr std::size_t mostEntries = 1500;
 constexpr double slightlyPacked = 16e3;
 
@@ -77,9 +77,11 @@ void RasterCache::makeRoom(std::size_t entriesInUse) {
         }
         double bytes = 0;
         for (const PackedPixels& band : entry->packed) bytes += static_cast<double>(band.bytes());
-        // A picture that packs to almost nothing, such as a plain shade over the whole screen, is
-        // kept while there are few enough entries: drawing it again would cost as much as any.
-        const bool slight = !entry->surface && !entry->packed.empty() && bytes < slightlyPacked;
+        // A large picture that packs to almost nothing, such as a plain shade over the whole
+        // screen, is kept while there are few enough entries: drawing it again would cost as much
+        // as any. Small pictures pack to little too, but they are many, and would pile up.
+        const bool slight = !entry->surface && !entry->packed.empty() && bytes < slightlyPacked &&
+                            bytes < bytesOf(entry->raster) / 256;
         if (!inUse && !slight && packed + bytes > mostBytesPacked) {
             entries_.erase(entry);
             --count;

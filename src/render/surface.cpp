@@ -12,7 +12,7 @@ namespace {
 // to each page costs more than the drawing or unpacking that fills it. So the memory of images that
 // are done with is kept for the next ones, up to a bound.
 constexpr std::size_t pooledFrom = 1 << 20;
-constexpr std::size_t mostPooled = 12'000'000;
+constexpr std::size_t mostPooled = 9'000'000;
 
 struct Block {
     unsigned char* data;
