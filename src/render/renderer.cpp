@@ -237,21 +237,16 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
             continue;
         }
         if (mayStandIn && !rasters_.holds(raster)) {
-            if (const auto standIn = standInFor(list, op)) {
-                needed.push_back(*standIn);
-                stoodIn.emplace(&op, *standIn);
-                standIns.emplace(raster.picture, *standIn);
-                rough_.push_back(op);
-                continue;
-            }
             // Cut by the screen, a picture that turns or grows would want drawing afresh on
             // every frame, since no part drawn before reaches where it turns to. Drawn whole
             // once, it can stand in for itself on the frames that follow. Where the screen cuts
             // it, Cairo smooths its edge a shade differently, so it too is drawn again at rest.
-            if (const auto whole = wholeWhileTurning(list, op)) {
-                needed.push_back(*whole);
-                stoodIn.emplace(&op, *whole);
-                standIns.emplace(raster.picture, *whole);
+            std::optional<Raster> standIn = standInFor(list, op);
+            if (!standIn) standIn = wholeWhileTurning(list, op);
+            if (standIn) {
+                needed.push_back(*standIn);
+                stoodIn.emplace(&op, *standIn);
+                standIns.emplace(raster.picture, *standIn);
                 rough_.push_back(op);
                 continue;
             }
