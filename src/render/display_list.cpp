@@ -114,7 +114,7 @@ private:
         const Matrix& m = outlook.toScreen;
         const Point origin{std::round(m.tx), std::round(m.ty)};
         const Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
-        Rect part = linear.apply(picture.bounds).roundedOut();
+        Rect part = Raster{&picture, linear, {}}.whole();
         const Rect box = shifted(part, origin.x, origin.y).intersected(outlook.cut);
         // A picture that fits on the screen is drawn whole, so that it can slide about for free.
         const bool fits = part.w <= screen_.w + 2 && part.h <= screen_.h + 2;

@@ -19,6 +19,8 @@ struct Raster {
     Rect part;      ///< The pixels that are wanted, relative to the picture's origin.
 
     bool operator==(const Raster&) const = default;
+    /// The part that holds all of the picture, in this pose.
+    Rect whole() const { return linear.apply(picture->bounds).roundedOut(); }
 };
 
 struct PictureOp {

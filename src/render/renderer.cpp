@@ -184,7 +184,7 @@ const PictureOp* Renderer::turnedFrom(const DisplayList& list, const DrawOp& op)
 
 std::optional<Raster> Renderer::wholeWhileTurning(const DisplayList& list, const DrawOp& op) const {
     const Raster& wanted = std::get<PictureOp>(op.what).raster;
-    const Rect whole = wanted.linear.apply(wanted.picture->bounds).roundedOut();
+    const Rect whole = wanted.whole();
     if (wanted.part == whole || whole.w * whole.h > screen_.w * screen_.h) return std::nullopt;
     if (!turnedFrom(list, op)) return std::nullopt;
     return Raster{wanted.picture, wanted.linear, whole};
@@ -206,8 +206,7 @@ std::optional<Raster> Renderer::standInFor(const DisplayList& list, const DrawOp
         const Matrix change = wanted.linear * candidate.linear.inverse();
         if (largestStretch(change) > 1.25) continue;
         const Rect reach = change.inverse().apply(wanted.part);
-        const bool whole =
-            candidate.part == candidate.linear.apply(wanted.picture->bounds).roundedOut();
+        const bool whole = candidate.part == candidate.whole();
         if (whole || candidate.part.grown(1).intersected(reach) == reach) return candidate;
     }
     return std::nullopt;
