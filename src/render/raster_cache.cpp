@@ -1,6 +1,7 @@
 #include "render/raster_cache.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vorrand {
 namespace {
@@ -28,7 +29,8 @@ bool crosses(const Sliver& sliver, const Rect& rows) {
 
 }  // namespace
 
-void RasterCache::prepare(const std::vector<Raster>& wanted) {
+std::vector<Surface> RasterCache::prepare(const std::vector<Raster>& wanted,
+                                          const std::vector<Sliver>& slivers) {
     for (const Raster& raster : wanted) {
         const auto known = std::ranges::find(entries_, raster, &Entry::raster);
         if (known == entries_.end()) {
@@ -37,24 +39,44 @@ void RasterCache::prepare(const std::vector<Raster>& wanted) {
             entries_.splice(entries_.begin(), entries_, known);
         }
     }
-    makeRoom(wanted.size());
+    std::vector<Surface> leaving = makeRoom(wanted.size());
 
+    // Giving back a large image costs a millisecond or so, which the workers spend beside the
+    // drawing rather than before it. They do it first, before the new images take memory.
     std::vector<Job> jobs;
+    for (Surface& surface : leaving) {
+        jobs.push_back([surface = std::move(surface)](SvgPainter&) mutable { surface.reset(); });
+    }
+    // The slivers look for packed wholes before any picture is drawn here and packed while
+    // they are unpacked.
+    std::vector<Job> sketching;
+    std::vector<Surface> sketches = sketch(slivers, sketching);
     for (const Raster& raster : wanted) {
         Entry& entry = *std::ranges::find(entries_, raster, &Entry::raster);
         if (!entry.surface) fill(entry, jobs);
     }
+    std::ranges::move(sketching, std::back_inserter(jobs));
     run(jobs);
+    // The workers wrote behind the back of each image, which Cairo may still take for clear.
+    for (const Surface& surface : sketches) cairo_surface_mark_dirty(surface.get());
+    return sketches;
 }
 
 void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
-    entry.surface = makeSurface(CAIRO_FORMAT_ARGB32, entry.raster.part);
+    // Each band is cleared, or unpacked over, by the worker that fills it. A band drawn afresh is
+    // packed there and then, while it is at hand, so that the picture can leave the ready ones at
+    // any time without a pause.
+    entry.surface = makeSurface(CAIRO_FORMAT_ARGB32, entry.raster.part, Pixels::unset);
     cairo_surface_mark_dirty(entry.surface.get());
     const auto bands = bandsOf(entry.raster, entry.surface);
+    const bool drawn = entry.packed.empty();
+    entry.packed.resize(bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        jobs.push_back([&entry, i, band = bands[i]](SvgPainter& painter) {
-            if (entry.packed.empty()) {
+        jobs.push_back([&entry, i, drawn, band = bands[i]](SvgPainter& painter) {
+            if (drawn) {
+                clear(band);
                 painter.paint(entry.raster, band);
+                entry.packed[i] = PackedPixels(band);
             } else {
                 entry.packed[i].unpack(band);
             }
@@ -62,9 +84,8 @@ void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
     }
 }
 
-void RasterCache::makeRoom(std::size_t entriesInUse) {
-    std::vector<Job> packing;
-    std::vector<Surface> leaving;  // Alive until they are packed.
+std::vector<Surface> RasterCache::makeRoom(std::size_t entriesInUse) {
+    std::vector<Surface> leaving;
     double ready = 0;
     double packed = 0;
     std::size_t count = 0;
@@ -89,21 +110,12 @@ void RasterCache::makeRoom(std::size_t entriesInUse) {
         }
         packed += bytes;
         if (inUse || entry->surface) ready += bytesOf(entry->raster);
-        if (inUse || !entry->surface || ready <= mostBytesReady) continue;
-
-        leaving.push_back(std::move(entry->surface));
-        if (entry->packed.empty()) pack(*entry, leaving.back(), packing);
+        // Every ready picture was packed when it was made.
+        if (!inUse && entry->surface && ready > mostBytesReady) {
+            leaving.push_back(std::move(entry->surface));
+        }
     }
-    run(packing);
-}
-
-void RasterCache::pack(Entry& entry, const Surface& surface, std::vector<Job>& jobs) {
-    const auto bands = bandsOf(entry.raster, surface);
-    entry.packed.resize(bands.size());
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        jobs.push_back(
-            [&to = entry.packed[i], band = bands[i]](SvgPainter&) { to = PackedPixels(band); });
-    }
+    return leaving;
 }
 
 void RasterCache::run(const std::vector<Job>& jobs) {
@@ -137,10 +149,10 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
         }
     }
     // One surface over the rows from the first band wanted to the last; bands between that are
-    // not wanted stay clear.
+    // not wanted are never shown, and are left as they come.
     const Rect first = rowsOfBand(bands.front());
     const Rect covered = first.united(rowsOfBand(bands.back()));
-    Surface surface = makeSurface(CAIRO_FORMAT_ARGB32, covered);
+    Surface surface = makeSurface(CAIRO_FORMAT_ARGB32, covered, Pixels::unset);
     for (const int band : bands) {
         const Rect rows = rowsOfBand(band);
         const int top = static_cast<int>(rows.y - covered.y);
@@ -152,50 +164,34 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
     return surface;
 }
 
-std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers) {
+std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
+                                         std::vector<Job>& jobs) {
     std::vector<Surface> surfaces;
-    std::vector<Job> jobs;
     for (const Sliver& sliver : slivers) {
         if (const Entry* whole = packedWholeOf(sliver.raster)) {
             surfaces.push_back(unpackParts(*whole, sliver, jobs));
             continue;
         }
-        surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.raster.part));
+        // Rows that no part crosses are never shown, and are left as they come.
+        surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.raster.part, Pixels::unset));
         for (const Surface& band : bandsOf(sliver.raster, surfaces.back())) {
-            // A band that no part crosses is left clear.
             double left = 0, top = 0, right = 0, bottom = 0;
             const Context context = makeContext(band);
             cairo_clip_extents(context.get(), &left, &top, &right, &bottom);
             const Rect rows{left, top, right - left, bottom - top};
             if (!crosses(sliver, rows)) continue;
             jobs.push_back([&sliver, band](SvgPainter& painter) {
+                clear(band);
                 painter.paint(sliver.raster, band, sliver.parts);
             });
         }
     }
-    run(jobs);
-    // The strips wrote behind the back of each whole, which Cairo still takes for clear.
-    for (const Surface& surface : surfaces) cairo_surface_mark_dirty(surface.get());
     return surfaces;
 }
 
 void RasterCache::drawAhead(const Raster& raster) {
     prepare({raster});
-    Entry& entry = entries_.front();
-    std::vector<Job> packing;
-    pack(entry, entry.surface, packing);
-    run(packing);
-    entry.surface = {};
-}
-
-void RasterCache::packReady(const std::function<bool()>& interrupted) {
-    for (Entry& entry : entries_) {
-        if (!entry.surface || !entry.packed.empty()) continue;
-        if (interrupted && interrupted()) return;
-        std::vector<Job> packing;
-        pack(entry, entry.surface, packing);
-        run(packing);
-    }
+    entries_.front().surface = {};
 }
 
 bool RasterCache::holds(const Raster& raster) const {

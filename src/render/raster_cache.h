@@ -25,18 +25,15 @@ class RasterCache {
 public:
     explicit RasterCache(Workers& workers) : workers_(workers), painters_(workers.count()) {}
 
-    /// Makes sure that all of these are at hand, working on the missing ones side by side.
-    void prepare(const std::vector<Raster>& wanted);
-    /// Makes just these parts of pictures, side by side, and keeps none of them: for large
-    /// pictures that are not ready, of which little is wanted. Only the parts of each sliver are
-    /// sure to be filled. Where the whole is kept packed, its bands that the parts cross are
-    /// unpacked; otherwise the parts are drawn.
-    std::vector<Surface> sketch(const std::vector<Sliver>& slivers);
+    /// Makes sure that all of `wanted` are at hand, and makes just the parts of the slivers and
+    /// keeps none of them: those are large pictures that are not ready, of which little is wanted.
+    /// Works on everything missing side by side, and returns the slivers' images. Only the parts
+    /// of each sliver are sure to be filled: where its whole is kept packed, the bands of it that
+    /// the parts cross are unpacked; otherwise the parts are drawn.
+    std::vector<Surface> prepare(const std::vector<Raster>& wanted,
+                                 const std::vector<Sliver>& slivers = {});
     /// Draws a raster that is not wanted yet, and keeps it packed.
     void drawAhead(const Raster& raster);
-    /// Packs the ready rasters that have not been packed yet, one at a time until `interrupted`
-    /// says to stop, so that they can leave without delay when room is wanted.
-    void packReady(const std::function<bool()>& interrupted);
     /// Whether the raster is kept, ready or packed.
     bool holds(const Raster& raster) const;
     /// Whether the raster is ready to be used as it is.
@@ -48,18 +45,19 @@ private:
     struct Entry {
         Raster raster;
         Surface surface;                   ///< None while it is only kept packed.
-        std::vector<PackedPixels> packed;  ///< One for each band, once it has been packed.
+        std::vector<PackedPixels> packed;  ///< One for each band.
     };
     using Job = std::function<void(SvgPainter&)>;
 
     void fill(Entry& entry, std::vector<Job>& jobs);
     /// The kept packed whole that a sliver is part of, moved to the front; null if there is none.
     Entry* packedWholeOf(const Raster& sliver);
+    /// Adds the jobs that make the slivers, and returns their images.
+    std::vector<Surface> sketch(const std::vector<Sliver>& slivers, std::vector<Job>& jobs);
     /// Adds the jobs that unpack the bands of a packed whole that the parts cross.
     Surface unpackParts(const Entry& whole, const Sliver& sliver, std::vector<Job>& jobs);
-    /// Adds the jobs that pack the entry's pixels, which are in `surface`, band by band.
-    void pack(Entry& entry, const Surface& surface, std::vector<Job>& jobs);
-    void makeRoom(std::size_t entriesInUse);
+    /// Drops what is over the bounds, and returns the images that leave the ready ones.
+    std::vector<Surface> makeRoom(std::size_t entriesInUse);
     void run(const std::vector<Job>& jobs);
 
     Workers& workers_;

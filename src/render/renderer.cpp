@@ -154,7 +154,6 @@ void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) 
         rasters_.drawAhead(raster);
         ++drawn;
     }
-    rasters_.packReady(interrupted);
     returnFreePages();
 }
 
@@ -279,8 +278,7 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
     }
     standIns_ = std::move(standIns);
     untidy_ = true;
-    rasters_.prepare(needed);
-    const std::vector<Surface> sketches = rasters_.sketch(slivers);
+    const std::vector<Surface> sketches = rasters_.prepare(needed, slivers);
 
     // Bands of the screen are composed side by side. The split does not depend on the machine.
     const std::vector<Surface> bands = stripsOf(image_, 8);

@@ -32,11 +32,10 @@ public:
     Rect drawExactly(const Clip& root);
     /// Work that can wait until the screen stands still. Keeps the screen as it is, so that leaving
     /// it later costs nothing. Draws ahead, and keeps packed, a few large pictures that the screen
-    /// shows but that are not at hand, or that the stage may show soon, and packs the pictures
-    /// drawn lately, so that they can make room at once; both one at a time until `interrupted`
-    /// says that input is waiting. Then gives back to the system the memory that drawing has freed,
-    /// which would otherwise stay with the process, scattered over its threads' heaps. Quick when
-    /// there is nothing to do.
+    /// shows but that are not at hand, or that the stage may show soon, one at a time until
+    /// `interrupted` says that input is waiting. Then gives back to the system the memory that
+    /// drawing has freed, which would otherwise stay with the process, scattered over its threads'
+    /// heaps. Quick when there is nothing to do.
     void tidy(const Clip& root, const std::function<bool()>& interrupted = {});
     /// Whether there is time for tidy(): the next event is far enough off, if there is one, or the
     /// events have changed nothing on the screen for a while, as when something plays out of sight.

@@ -19,10 +19,15 @@ struct Block {
     std::size_t bytes;
 };
 
+Block fresh(std::size_t bytes, Pixels pixels) {
+    void* data = pixels == Pixels::cleared ? std::calloc(bytes, 1) : std::malloc(bytes);
+    return {static_cast<unsigned char*>(data), bytes};
+}
+
 class Pool {
 public:
-    /// A block of at least `bytes`, cleared.
-    Block take(std::size_t bytes) {
+    /// A block of at least `bytes`, cleared if asked.
+    Block take(std::size_t bytes, Pixels pixels) {
         {
             const std::scoped_lock lock(mutex_);
             // One a little larger will do; one far larger would be wasted.
@@ -31,11 +36,11 @@ public:
                 const Block block{found->second, found->first};
                 free_.erase(found);
                 pooled_ -= block.bytes;
-                std::memset(block.data, 0, bytes);
+                if (pixels == Pixels::cleared) std::memset(block.data, 0, bytes);
                 return block;
             }
         }
-        return {static_cast<unsigned char*>(std::calloc(bytes, 1)), bytes};
+        return fresh(bytes, pixels);
     }
 
     void give(const Block& block) {
@@ -66,27 +71,47 @@ const cairo_user_data_key_t blockKey{};
 
 }  // namespace
 
-Surface makeSurface(cairo_format_t format, const Rect& box) {
+Surface makeSurface(cairo_format_t format, const Rect& box, Pixels pixels) {
     const int width = static_cast<int>(box.w);
     const int height = static_cast<int>(box.h);
     const int stride = cairo_format_stride_for_width(format, width);
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    const Block block = bytes < pooledFrom ? Block{} : pool().take(bytes);
+    const bool pooled = bytes >= pooledFrom;
+    Block block{};
+    if (pooled) {
+        block = pool().take(bytes, pixels);
+    } else if (pixels == Pixels::unset && bytes > 0) {
+        block = fresh(bytes, pixels);
+    }
     cairo_surface_t* image = nullptr;
     if (!block.data) {
-        // Small, or no memory to be had: then Cairo's own image, which tells of a failure itself.
+        // Small and cleared, or no memory to be had: then Cairo's own image, which tells of a
+        // failure itself.
         image = cairo_image_surface_create(format, width, height);
     } else {
         image = cairo_image_surface_create_for_data(block.data, format, width, height, stride);
         cairo_surface_set_user_data(image, &blockKey, new Block(block), [](void* given) {
             const auto* block = static_cast<Block*>(given);
-            pool().give(*block);
+            if (block->bytes >= pooledFrom) {
+                pool().give(*block);
+            } else {
+                std::free(block->data);
+            }
             delete block;
         });
     }
     Surface surface(image, cairo_surface_destroy);
     cairo_surface_set_device_offset(surface.get(), -box.x, -box.y);
     return surface;
+}
+
+void clear(const Surface& surface) {
+    cairo_surface_t* image = surface.get();
+    cairo_surface_flush(image);
+    std::memset(cairo_image_surface_get_data(image), 0,
+                static_cast<std::size_t>(cairo_image_surface_get_stride(image)) *
+                    static_cast<std::size_t>(cairo_image_surface_get_height(image)));
+    cairo_surface_mark_dirty(image);
 }
 
 }  // namespace vorrand

@@ -227,7 +227,7 @@ TEST(Renderer, PartsOfAPictureHaveThePixelsOfThePictureWhole) {
     unpacking.drawAhead(whole);
     for (RasterCache* cache : {&drawing, &unpacking}) {
         SCOPED_TRACE(cache == &drawing ? "drawn" : "unpacked");
-        const Surface made = cache->sketch({sliver}).front();
+        const Surface made = cache->prepare({}, {sliver}).front();
         int differing = 0;  // The most that a channel differs by.
         int seen = 0;
         for (const Rect& part : parts) {
@@ -247,6 +247,44 @@ TEST(Renderer, PartsOfAPictureHaveThePixelsOfThePictureWhole) {
         // Cairo smooths an edge a shade differently when the image around it has other bounds.
         EXPECT_LE(differing, cache == &drawing ? 16 : 0);
         EXPECT_EQ(seen, 7) << "the first part should hold the outside, the inside and the edge";
+    }
+}
+
+TEST(RasterCache, DrawsOnClearGroundWhereItsMemoryHeldAnotherImage) {
+    Sketch s(R"(<clip class="root"><picture src="disc" x="600" y="337" scale="5"/></clip>)");
+    Renderer renderer(1920, 1080);
+    renderer.draw(s.root);
+    const Raster disc = std::get<PictureOp>(renderer.shown().front().what).raster;
+    ASSERT_GT(disc.part.w * disc.part.h * 4, 1 << 20) << "large enough to come from the pool";
+    const Sliver corners{disc,
+                         {{disc.part.x, disc.part.y, 40, 40},
+                          {disc.part.right() - 40, disc.part.bottom() - 40, 40, 40}}};
+
+    const auto at = [](const Surface& surface, int x, int y) {
+        const auto* data = cairo_image_surface_get_data(surface.get());
+        return reinterpret_cast<const std::uint32_t*>(
+            data + std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface.get()))[x];
+    };
+    for (int round = 0; round < 3; ++round) {
+        // Memory that held an opaque image goes back to the pool, to be handed out again.
+        for (int i = 0; i < 4; ++i) {
+            const Surface used = makeSurface(CAIRO_FORMAT_ARGB32, disc.part, Pixels::unset);
+            cairo_t* cairo = cairo_create(used.get());
+            cairo_set_source_rgb(cairo, 1, 0, 0);
+            cairo_paint(cairo);
+            cairo_destroy(cairo);
+        }
+        Workers workers;
+        RasterCache cache(workers);
+        const Surface sliver = cache.prepare({disc}, {corners}).front();
+        const Surface& whole = cache[disc];
+        const int w = static_cast<int>(disc.part.w);
+        const int h = static_cast<int>(disc.part.h);
+        EXPECT_EQ(at(whole, 1, 1), 0u);
+        EXPECT_EQ(at(whole, w - 2, h - 2), 0u);
+        EXPECT_EQ(at(whole, w / 2, h / 2), 0xff0000ffu);
+        EXPECT_EQ(at(sliver, 1, 1), 0u);
+        EXPECT_EQ(at(sliver, w - 2, h - 2), 0u);
     }
 }
 
