@@ -1,7 +1,9 @@
 #include "render/raster_cache.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 namespace vorrand {
 namespace {
@@ -20,6 +22,29 @@ double bytesOf(const Raster& raster) {
 std::vector<Surface> bandsOf(const Raster& raster, const Surface& whole) {
     const double bytes = bytesOf(raster);
     return stripsOf(whole, bytes < 600e3 ? 1 : bytes < 3e6 ? 4 : 8);
+}
+
+/// The pixels that a surface covers, in the coordinates of its device offset.
+Rect extentsOf(const Surface& surface) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    const Context context = makeContext(surface);
+    cairo_clip_extents(context.get(), &left, &top, &right, &bottom);
+    return {left, top, right - left, bottom - top};
+}
+
+double areaOf(const Rect& box) {
+    return box.w * box.h;
+}
+
+/// What drawing a band of a raster costs, as pixels drawn. librsvg goes through the whole picture
+/// for every band, which costs about a quarter of drawing it whole.
+double drawingCost(const Raster& raster, const Rect& band) {
+    return areaOf(raster.whole()) / 4 + areaOf(band);
+}
+
+/// Unpacking a pixel costs a small part of drawing it.
+double unpackingCost(const Rect& band) {
+    return areaOf(band) / 16;
 }
 
 /// Whether any of the sliver's parts reaches into these rows.
@@ -45,7 +70,8 @@ std::vector<Surface> RasterCache::prepare(const std::vector<Raster>& wanted,
     // drawing rather than before it. They do it first, before the new images take memory.
     std::vector<Job> jobs;
     for (Surface& surface : leaving) {
-        jobs.push_back([surface = std::move(surface)](SvgPainter&) mutable { surface.reset(); });
+        jobs.push_back({std::numeric_limits<double>::infinity(),
+                        [surface = std::move(surface)](SvgPainter&) mutable { surface.reset(); }});
     }
     // The slivers look for packed wholes before any picture is drawn here and packed while
     // they are unpacked.
@@ -56,7 +82,7 @@ std::vector<Surface> RasterCache::prepare(const std::vector<Raster>& wanted,
         if (!entry.surface) fill(entry, jobs);
     }
     std::ranges::move(sketching, std::back_inserter(jobs));
-    run(jobs);
+    run(std::move(jobs));
     // The workers wrote behind the back of each image, which Cairo may still take for clear.
     for (const Surface& surface : sketches) cairo_surface_mark_dirty(surface.get());
     return sketches;
@@ -72,15 +98,17 @@ void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
     const bool drawn = entry.packed.empty();
     entry.packed.resize(bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        jobs.push_back([&entry, i, drawn, band = bands[i]](SvgPainter& painter) {
-            if (drawn) {
-                clear(band);
-                painter.paint(entry.raster, band);
-                entry.packed[i] = PackedPixels(band);
-            } else {
-                entry.packed[i].unpack(band);
-            }
-        });
+        const Rect rows = extentsOf(bands[i]);
+        jobs.push_back({drawn ? drawingCost(entry.raster, rows) : unpackingCost(rows),
+                        [&entry, i, drawn, band = bands[i]](SvgPainter& painter) {
+                            if (drawn) {
+                                clear(band);
+                                painter.paint(entry.raster, band);
+                                entry.packed[i] = PackedPixels(band);
+                            } else {
+                                entry.packed[i].unpack(band);
+                            }
+                        }});
     }
 }
 
@@ -118,9 +146,10 @@ std::vector<Surface> RasterCache::makeRoom(std::size_t entriesInUse) {
     return leaving;
 }
 
-void RasterCache::run(const std::vector<Job>& jobs) {
+void RasterCache::run(std::vector<Job> jobs) {
+    std::ranges::stable_sort(jobs, std::ranges::greater{}, &Job::cost);
     workers_.run(jobs.size(),
-                 [&](std::size_t job, std::size_t worker) { jobs[job](painters_[worker]); });
+                 [&](std::size_t job, std::size_t worker) { jobs[job].work(painters_[worker]); });
 }
 
 RasterCache::Entry* RasterCache::packedWholeOf(const Raster& sliver) {
@@ -156,10 +185,11 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
     for (const int band : bands) {
         const Rect rows = rowsOfBand(band);
         const int top = static_cast<int>(rows.y - covered.y);
-        jobs.push_back([&packed = whole.packed[band],
-                        onto = rowsOf(surface, top, top + static_cast<int>(rows.h))](SvgPainter&) {
-            packed.unpack(onto);
-        });
+        jobs.push_back({unpackingCost(rows),
+                        [&packed = whole.packed[band],
+                         onto = rowsOf(surface, top, top + static_cast<int>(rows.h))](SvgPainter&) {
+                            packed.unpack(onto);
+                        }});
     }
     return surface;
 }
@@ -175,15 +205,15 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
         // Rows that no part crosses are never shown, and are left as they come.
         surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.raster.part, Pixels::unset));
         for (const Surface& band : bandsOf(sliver.raster, surfaces.back())) {
-            double left = 0, top = 0, right = 0, bottom = 0;
-            const Context context = makeContext(band);
-            cairo_clip_extents(context.get(), &left, &top, &right, &bottom);
-            const Rect rows{left, top, right - left, bottom - top};
+            const Rect rows = extentsOf(band);
             if (!crosses(sliver, rows)) continue;
-            jobs.push_back([&sliver, band](SvgPainter& painter) {
-                clear(band);
-                painter.paint(sliver.raster, band, sliver.parts);
-            });
+            double wanted = 0;
+            for (const Rect& part : sliver.parts) wanted += areaOf(part.intersected(rows));
+            jobs.push_back({drawingCost(sliver.raster, {0, 0, wanted, 1}),
+                            [&sliver, band](SvgPainter& painter) {
+                                clear(band);
+                                painter.paint(sliver.raster, band, sliver.parts);
+                            }});
         }
     }
     return surfaces;

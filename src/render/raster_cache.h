@@ -47,7 +47,10 @@ private:
         Surface surface;                   ///< None while it is only kept packed.
         std::vector<PackedPixels> packed;  ///< One for each band.
     };
-    using Job = std::function<void(SvgPainter&)>;
+    struct Job {
+        double cost;  ///< A guess, in pixels drawn: the costliest start first.
+        std::function<void(SvgPainter&)> work;
+    };
 
     void fill(Entry& entry, std::vector<Job>& jobs);
     /// The kept packed whole that a sliver is part of, moved to the front; null if there is none.
@@ -58,7 +61,9 @@ private:
     Surface unpackParts(const Entry& whole, const Sliver& sliver, std::vector<Job>& jobs);
     /// Drops what is over the bounds, and returns the images that leave the ready ones.
     std::vector<Surface> makeRoom(std::size_t entriesInUse);
-    void run(const std::vector<Job>& jobs);
+    /// Runs the jobs side by side, the costliest first, so that none of them starts last and
+    /// keeps the others waiting.
+    void run(std::vector<Job> jobs);
 
     Workers& workers_;
     std::vector<SvgPainter> painters_;  ///< One for each worker.
