@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -18,18 +19,41 @@ enum Origin : std::uint8_t { above, left, fresh, near };
 constexpr std::uint8_t longRun = 63;
 
 /// The byte of a near pixel: two bits a channel, each the difference plus two, from -2 to 1.
-/// Without alpha, the alpha byte means nothing and counts as the same.
-std::optional<std::uint8_t> nearness(std::uint32_t pixel, std::uint32_t before, std::size_t kept) {
-    std::uint8_t code = 0;
-    for (std::size_t channel = 0; channel < 4; ++channel) {
-        const int shift = static_cast<int>(8 * channel);
-        const auto difference = static_cast<std::int8_t>(
-            static_cast<std::uint8_t>((pixel >> shift) - (before >> shift)));
-        const int step = channel == 3 && kept == 3 ? 0 : difference;
-        if (step < -2 || step > 1) return std::nullopt;
-        code |= static_cast<std::uint8_t>((step + 2) << (2 * channel));
+/// Without alpha, the alpha byte means nothing and counts as the same. All four channels are
+/// worked out at once, each in its own byte of a word.
+inline std::optional<std::uint8_t> nearness(std::uint32_t pixel, std::uint32_t before,
+                                            std::size_t kept) {
+    constexpr std::uint32_t high = 0x80808080;
+    // Each byte the difference of its channel, wrapped, then plus two.
+    const std::uint32_t difference =
+        ((pixel | high) - (before & ~high)) ^ ((pixel ^ ~before) & high);
+    const std::uint32_t biased = ((difference & ~high) + 0x02020202) ^ (difference & high);
+    const std::uint32_t far = kept == 3 ? 0x00fcfcfc : 0xfcfcfcfc;
+    if (biased & far) return std::nullopt;
+    const std::uint32_t code = (biased & 0x3) | (biased >> 6 & 0xc) | (biased >> 12 & 0x30) |
+                               (kept == 3 ? 0x80 : biased >> 18 & 0xc0);
+    return static_cast<std::uint8_t>(code);
+}
+
+/// How many pixels from `from` on, up to `end`, repeat the pixel `back` before each, two at a time.
+inline std::size_t repeats(const std::uint32_t* p, std::size_t from, std::size_t end,
+                           std::size_t back, std::uint32_t mask) {
+    const std::uint64_t both = std::uint64_t{mask} << 32 | mask;
+    std::size_t k = from;
+    for (; k + 2 <= end; k += 2) {
+        std::uint64_t here = 0;
+        std::uint64_t there = 0;
+        std::memcpy(&here, p + k, sizeof here);
+        std::memcpy(&there, p + k - back, sizeof there);
+        if (const std::uint64_t differs = (here ^ there) & both) {
+            // The pixel at k lies in the low half of the word on a little-endian machine.
+            const std::uint64_t first =
+                std::endian::native == std::endian::little ? differs & 0xffffffff : differs >> 32;
+            return k - from + (first == 0);
+        }
     }
-    return code;
+    if (k < end && ((p[k] ^ p[k - back]) & mask) == 0) ++k;
+    return k - from;
 }
 
 /// For each byte of a near pixel, its four steps as bytes, -1 as 0xff.
@@ -66,16 +90,20 @@ std::size_t keptBytes(const Surface& surface) {
     return cairo_image_surface_get_format(surface.get()) == CAIRO_FORMAT_RGB24 ? 3 : 4;
 }
 
-void addRun(std::vector<std::uint8_t>& runs, Origin origin, std::size_t length) {
-    if (length <= longRun) {
-        runs.push_back(static_cast<std::uint8_t>(origin << 6 | (length - 1)));
-        return;
-    }
+void addLongRun(std::vector<std::uint8_t>& runs, Origin origin, std::size_t length) {
     runs.push_back(static_cast<std::uint8_t>(origin << 6 | longRun));
     for (length -= longRun + 1; length >= 0x80; length >>= 7) {
         runs.push_back(static_cast<std::uint8_t>(0x80 | (length & 0x7f)));
     }
     runs.push_back(static_cast<std::uint8_t>(length));
+}
+
+inline void addRun(std::vector<std::uint8_t>& runs, Origin origin, std::size_t length) {
+    if (length <= longRun) {
+        runs.push_back(static_cast<std::uint8_t>(origin << 6 | (length - 1)));
+    } else {
+        addLongRun(runs, origin, length);
+    }
 }
 
 }  // namespace
@@ -88,8 +116,14 @@ PackedPixels::PackedPixels(const Surface& surface) {
     const std::size_t kept = keptBytes(surface);
     const std::uint32_t mask = kept == 3 ? 0xffffff : 0xffffffff;
     const auto same = [&](std::size_t i, std::size_t j) { return ((p[i] ^ p[j]) & mask) == 0; };
-    // Room for the worst case, left uninitialised: filling it would cost as much as packing.
-    const std::unique_ptr<std::uint8_t[]> freshBytes(new std::uint8_t[count * kept]);
+    // Room for the worst case, left uninitialised: filling it would cost as much as packing. Each
+    // thread keeps its own, since fresh pages would cost more than the packing.
+    thread_local std::unique_ptr<std::uint8_t[]> freshBytes;
+    thread_local std::size_t room = 0;
+    if (room < count * kept) {
+        room = count * kept;
+        freshBytes.reset(new std::uint8_t[room]);
+    }
     std::uint8_t* to = freshBytes.get();
     runs_.reserve(count / 8);
     // Runs are taken greedily. A pixel that repeats the one above it ends a run of another kind.
@@ -97,9 +131,7 @@ PackedPixels::PackedPixels(const Surface& surface) {
     while (i < count) {
         std::size_t end = i;
         if (i >= width && same(i, i - width)) {
-            do {
-                ++end;
-            } while (end < count && same(end, end - width));
+            end = i + 1 + repeats(p, i + 1, count, width, mask);
             addRun(runs_, above, end - i);
         } else if (i > 0 && same(i, i - 1)) {
             do {
