@@ -5,7 +5,6 @@
 namespace vorrand {
 namespace {
 
-constexpr std::size_t mostBytes = 12'000'000;
 constexpr int bandCount = 8;
 
 }  // namespace
@@ -43,6 +42,12 @@ void ScreenMemory::keep(const DisplayList& list, const Surface& image) {
             break;
         }
     }
+}
+
+std::size_t ScreenMemory::bytes() const {
+    std::size_t sum = 0;
+    for (const Screen& screen : screens_) sum += screen.bytes;
+    return sum;
 }
 
 const DisplayList* ScreenMemory::recall(const DisplayList& wanted, const Surface& image,

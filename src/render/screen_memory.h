@@ -13,6 +13,9 @@ namespace vorrand {
 /// drawing of every picture in it.
 class ScreenMemory {
 public:
+    /// What the packed screens may take, but for the latest.
+    static constexpr std::size_t mostBytes = 12'000'000;
+
     explicit ScreenMemory(Workers& workers) : workers_(workers) {}
 
     /// Keeps the image, which `list` drew. A kept screen that it differs little from is dropped.
@@ -21,6 +24,8 @@ public:
     /// drawn is less than `toBeat`, and returns the list that drew it; otherwise null.
     const DisplayList* recall(const DisplayList& wanted, const Surface& image, double toBeat);
     void clear() { screens_.clear(); }
+    /// What the kept screens take.
+    std::size_t bytes() const;
 
 private:
     struct Screen {
