@@ -116,14 +116,8 @@ PackedPixels::PackedPixels(const Surface& surface) {
     const std::size_t kept = keptBytes(surface);
     const std::uint32_t mask = kept == 3 ? 0xffffff : 0xffffffff;
     const auto same = [&](std::size_t i, std::size_t j) { return ((p[i] ^ p[j]) & mask) == 0; };
-    // Room for the worst case, left uninitialised: filling it would cost as much as packing. Each
-    // thread keeps its own, since fresh pages would cost more than the packing.
-    thread_local std::unique_ptr<std::uint8_t[]> freshBytes;
-    thread_local std::size_t room = 0;
-    if (room < count * kept) {
-        room = count * kept;
-        freshBytes.reset(new std::uint8_t[room]);
-    }
+    // Room for the worst case, left uninitialised: filling it would cost as much as packing.
+    const std::unique_ptr<std::uint8_t[]> freshBytes(new std::uint8_t[count * kept]);
     std::uint8_t* to = freshBytes.get();
     runs_.reserve(count / 8);
     // Runs are taken greedily. A pixel that repeats the one above it ends a run of another kind.
