@@ -10,9 +10,11 @@ namespace {
 
 // Pixels of a megabyte or more come straight from the system, as fresh pages, and the first write
 // to each page costs more than the drawing or unpacking that fills it. So the memory of images that
-// are done with is kept for the next ones, up to a bound.
+// are done with is kept for the next ones, up to a bound: enough for the pictures of a view, while
+// the screen's own image is rarely made again. Since the workers make the first writes, the bound
+// is kept low, for the sake of memory over a long game.
 constexpr std::size_t pooledFrom = 1 << 20;
-constexpr std::size_t mostPooled = 9'000'000;
+constexpr std::size_t mostPooled = 4'500'000;
 
 struct Block {
     unsigned char* data;

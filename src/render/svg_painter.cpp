@@ -8,8 +8,9 @@
 namespace vorrand {
 namespace {
 
-// Parsed markup takes some twenty times its size in memory, and every drawing thread keeps its own.
-constexpr std::size_t mostMarkupKept = 75'000;
+// Parsed markup takes some twenty times its size in memory, and every drawing thread keeps its own:
+// with eight threads, up to some 9 MB, which a long game comes to fill.
+constexpr std::size_t mostMarkupKept = 55'000;
 
 std::string documentOf(const Picture& picture) {
     std::string svg =
