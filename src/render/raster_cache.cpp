@@ -36,10 +36,10 @@ double areaOf(const Rect& box) {
     return box.w * box.h;
 }
 
-/// What drawing a band of a raster costs, as pixels drawn. librsvg goes through the whole picture
-/// for every band, which costs about a quarter of drawing it whole.
-double drawingCost(const Raster& raster, const Rect& band) {
-    return areaOf(raster.whole()) / 4 + areaOf(band);
+/// What drawing `pixels` of a raster costs, as pixels drawn. librsvg goes through the whole
+/// picture every time, which costs about a quarter of drawing it whole.
+double drawingCost(const Raster& raster, double pixels) {
+    return areaOf(raster.whole()) / 4 + pixels;
 }
 
 /// Unpacking a pixel costs a small part of drawing it.
@@ -99,7 +99,7 @@ void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
     entry.packed.resize(bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const Rect rows = extentsOf(bands[i]);
-        jobs.push_back({drawn ? drawingCost(entry.raster, rows) : unpackingCost(rows),
+        jobs.push_back({drawn ? drawingCost(entry.raster, areaOf(rows)) : unpackingCost(rows),
                         [&entry, i, drawn, band = bands[i]](SvgPainter& painter) {
                             if (drawn) {
                                 clear(band);
@@ -209,11 +209,11 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
             if (!crosses(sliver, rows)) continue;
             double wanted = 0;
             for (const Rect& part : sliver.parts) wanted += areaOf(part.intersected(rows));
-            jobs.push_back({drawingCost(sliver.raster, {0, 0, wanted, 1}),
-                            [&sliver, band](SvgPainter& painter) {
-                                clear(band);
-                                painter.paint(sliver.raster, band, sliver.parts);
-                            }});
+            jobs.push_back(
+                {drawingCost(sliver.raster, wanted), [&sliver, band](SvgPainter& painter) {
+                     clear(band);
+                     painter.paint(sliver.raster, band, sliver.parts);
+                 }});
         }
     }
     return surfaces;
