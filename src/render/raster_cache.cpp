@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <ranges>
 
 namespace vorrand {
 namespace {
@@ -222,6 +223,13 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
 void RasterCache::drawAhead(const Raster& raster) {
     prepare({raster});
     entries_.front().surface = {};
+}
+
+void RasterCache::touch(const std::vector<Raster>& rasters) {
+    for (const Raster& raster : rasters | std::views::reverse) {
+        const auto known = std::ranges::find(entries_, raster, &Entry::raster);
+        if (known != entries_.end()) entries_.splice(entries_.begin(), entries_, known);
+    }
 }
 
 bool RasterCache::holds(const Raster& raster) const {

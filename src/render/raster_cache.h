@@ -34,6 +34,8 @@ public:
                                  const std::vector<Sliver>& slivers = {});
     /// Draws a raster that is not wanted yet, and keeps it packed.
     void drawAhead(const Raster& raster);
+    /// Counts the rasters that are kept as just used, as those of a screen that came back whole.
+    void touch(const std::vector<Raster>& rasters);
     /// Whether the raster is kept, ready or packed.
     bool holds(const Raster& raster) const;
     /// Whether the raster is ready to be used as it is.

@@ -122,6 +122,9 @@ Rect Renderer::draw(const Clip& root) {
         const bool stood = !std::exchange(cameWhole_, true);
         if (!shown_.empty() && !wasRough && stood) screens_.keep(shown_, image_);
         if (const DisplayList* recalled = screens_.recall(list, image_, damage.area() / 2)) {
+            std::vector<Raster> shown;
+            collectRasters(list, screen_, shown);
+            rasters_.touch(shown);
             const Damage left = damageBetween(*recalled, list);
             if (!left.empty()) paintOver(list, left, false);
             shown_ = std::move(list);

@@ -288,5 +288,32 @@ TEST(RasterCache, DrawsOnClearGroundWhereItsMemoryHeldAnotherImage) {
     }
 }
 
+TEST(RasterCache, KeepsThePicturesOfAScreenThatCameBackAsJustUsed) {
+    Sketch s(R"(<clip class="root"><picture src="red"/></clip>)");
+    Renderer renderer(200, 200);
+    renderer.draw(s.root);
+    const Raster red = std::get<PictureOp>(renderer.shown().front().what).raster;
+    // Single pixels of the same picture, each a raster of its own.
+    const auto dot = [&](int i) {
+        Raster dot = red;
+        dot.part = {static_cast<double>(i % 100), static_cast<double>(i / 100), 1, 1};
+        return dot;
+    };
+    Workers workers;
+    int others = 0;
+    {
+        RasterCache cache(workers);
+        cache.prepare({red});
+        while (cache.holds(red)) cache.prepare({dot(others++)});
+    }
+    RasterCache cache(workers);
+    cache.prepare({red});
+    for (int i = 0; i < others - 1; ++i) cache.prepare({dot(i)});
+    cache.touch({red});
+    cache.prepare({dot(others - 1)});
+    EXPECT_TRUE(cache.holds(red));
+    EXPECT_FALSE(cache.holds(dot(0)));
+}
+
 }  // namespace
 }  // namespace vorrand
