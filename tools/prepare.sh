@@ -1,7 +1,7 @@
 # Shared by ./play and ./check: installs what is missing, and builds. It is sourced, not run.
 
-game_packages=(g++ cmake ninja-build pkgconf libpugixml-dev librsvg2-dev libcairo2-dev libsdl2-dev
-    libsdl2-mixer-dev libcurl4-openssl-dev libssl-dev ca-certificates fonts-quicksand xdg-utils)
+game_packages=(g++ cmake ninja-build pkgconf libpugixml-dev librsvg2-dev libcairo2-dev libpango1.0-dev
+    libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev libssl-dev ca-certificates fonts-quicksand xdg-utils)
 check_packages=(libgtest-dev libgmock-dev clang-format-14 xvfb xauth xdotool x11-apps)
 
 install_packages() {

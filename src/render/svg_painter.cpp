@@ -1,6 +1,8 @@
 #include "render/svg_painter.h"
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,6 +13,17 @@ namespace {
 // Parsed markup takes some twenty times its size in memory, and every drawing thread keeps its own:
 // with eight threads, up to some 9 MB, which a long game comes to fill.
 constexpr std::size_t mostMarkupKept = 55'000;
+
+// librsvg lays text out with Pango, and each thread's Pango keeps the fonts of every size and turn
+// that text was drawn at, a few kilobytes each, with the shapes of their letters: in a long game,
+// tens of megabytes, as every frame of a zoom brings a size of its own. They are let go from time
+// to time; a size drawn again soon after costs a little more once.
+constexpr std::size_t mostTextPoses = 24;
+
+void forgetThisThreadsFonts() {
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    if (PANGO_IS_FC_FONT_MAP(fonts)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));
+}
 
 std::string documentOf(const Picture& picture) {
     std::string svg =
@@ -28,11 +41,11 @@ std::string documentOf(const Picture& picture) {
 
 }  // namespace
 
-RsvgHandle* SvgPainter::handleFor(const Picture& picture) {
+const SvgPainter::Parsed& SvgPainter::parsedFor(const Picture& picture) {
     if (const auto known = std::ranges::find(parsed_, &picture, &Parsed::picture);
         known != parsed_.end()) {
         parsed_.splice(parsed_.begin(), parsed_, known);
-        return known->handle.get();
+        return *known;
     }
     const std::string svg = documentOf(picture);
     GError* error = nullptr;
@@ -40,13 +53,23 @@ RsvgHandle* SvgPainter::handleFor(const Picture& picture) {
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!handle) fail(picture, error);
 
-    parsed_.push_front({&picture, {handle, g_object_unref}, svg.size()});
+    const bool hasText = svg.find("<text") != std::string::npos;
+    parsed_.push_front({&picture, {handle, g_object_unref}, svg.size(), hasText});
     bytes_ += svg.size();
     while (bytes_ > mostMarkupKept && parsed_.size() > 1) {
         bytes_ -= parsed_.back().bytes;
         parsed_.pop_back();
     }
-    return handle;
+    return parsed_.front();
+}
+
+void SvgPainter::countTextPose(const Matrix& linear) {
+    if (std::ranges::find(textPoses_, linear) != textPoses_.end()) return;
+    if (textPoses_.size() == mostTextPoses) {
+        forgetThisThreadsFonts();
+        textPoses_.clear();
+    }
+    textPoses_.push_back(linear);
 }
 
 void SvgPainter::paint(const Raster& raster, const Surface& onto, const std::vector<Rect>& parts) {
@@ -58,8 +81,10 @@ void SvgPainter::paint(const Raster& raster, const Surface& onto, const std::vec
     transform(cairo.get(), raster.linear);
     // The document has no size of its own, so the viewport neither scales nor cuts it.
     const RsvgRectangle viewport{0, 0, 100, 100};
+    const Parsed& parsed = parsedFor(*raster.picture);
+    if (parsed.hasText) countTextPose(raster.linear);
     GError* error = nullptr;
-    if (!rsvg_handle_render_document(handleFor(*raster.picture), cairo.get(), &viewport, &error)) {
+    if (!rsvg_handle_render_document(parsed.handle.get(), cairo.get(), &viewport, &error)) {
         fail(*raster.picture, error);
     }
 }

@@ -22,12 +22,17 @@ private:
         const Picture* picture;
         std::shared_ptr<RsvgHandle> handle;
         std::size_t bytes;
+        bool hasText;
     };
 
-    RsvgHandle* handleFor(const Picture& picture);
+    const Parsed& parsedFor(const Picture& picture);
+    /// Notes that text is drawn in this pose, and lets the thread's fonts go once it has been drawn
+    /// in many.
+    void countTextPose(const Matrix& linear);
 
     std::list<Parsed> parsed_;  ///< Latest first.
     std::size_t bytes_ = 0;
+    std::vector<Matrix> textPoses_;  ///< Since the fonts were last let go.
 };
 
 }  // namespace vorrand
