@@ -1,6 +1,7 @@
 #include "render/raster_cache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -46,6 +47,20 @@ double drawingCost(const Raster& raster, double pixels) {
 /// Unpacking a pixel costs a small part of drawing it.
 double unpackingCost(const Rect& band) {
     return areaOf(band) / 16;
+}
+
+/// Copies into `onto` the columns of `from` that start at `left`, as many as `onto` is wide.
+void copyColumns(const Surface& from, int left, const Surface& onto) {
+    const int height = cairo_image_surface_get_height(onto.get());
+    const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_width(onto.get())) * 4;
+    const int fromStride = cairo_image_surface_get_stride(from.get());
+    const int ontoStride = cairo_image_surface_get_stride(onto.get());
+    const unsigned char* source = cairo_image_surface_get_data(from.get()) + left * 4;
+    unsigned char* target = cairo_image_surface_get_data(onto.get());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(target + std::ptrdiff_t{y} * ontoStride,
+                    source + std::ptrdiff_t{y} * fromStride, bytes);
+    }
 }
 
 /// Whether any of the sliver's parts reaches into these rows.
@@ -178,19 +193,25 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
             bands.push_back(band);
         }
     }
-    // One surface over the rows from the first band wanted to the last; bands between that are
-    // not wanted are never shown, and are left as they come.
+    // One surface over the columns that the parts cross, and the rows from the first band wanted
+    // to the last; bands between that are not wanted are never shown, and are left as they come.
+    // A band can only be unpacked whole, so each is unpacked aside and its columns copied over:
+    // the image that is shown and given back straight after is as small as it can be.
     const Rect first = rowsOfBand(bands.front());
     const Rect covered = first.united(rowsOfBand(bands.back()));
-    Surface surface = makeSurface(CAIRO_FORMAT_ARGB32, covered, Pixels::unset);
+    const Rect columns{sliver.raster.part.x, covered.y, sliver.raster.part.w, covered.h};
+    Surface surface = makeSurface(CAIRO_FORMAT_ARGB32, columns, Pixels::unset);
     for (const int band : bands) {
         const Rect rows = rowsOfBand(band);
         const int top = static_cast<int>(rows.y - covered.y);
-        jobs.push_back({unpackingCost(rows),
-                        [&packed = whole.packed[band],
-                         onto = rowsOf(surface, top, top + static_cast<int>(rows.h))](SvgPainter&) {
-                            packed.unpack(onto);
-                        }});
+        jobs.push_back(
+            {unpackingCost(rows),
+             [&packed = whole.packed[band], rows, left = static_cast<int>(columns.x - part.x),
+              onto = rowsOf(surface, top, top + static_cast<int>(rows.h))](SvgPainter&) {
+                 const Surface aside = makeSurface(CAIRO_FORMAT_ARGB32, rows, Pixels::unset);
+                 packed.unpack(aside);
+                 copyColumns(aside, left, onto);
+             }});
     }
     return surface;
 }

@@ -98,6 +98,7 @@ void Renderer::resize(int width, int height) {
     image_ = makeSurface(CAIRO_FORMAT_RGB24, screen_);
     shown_.clear();
     screens_.clear();
+    spent_.clear();
 }
 
 Rect Renderer::draw(const Clip& root) {
@@ -141,6 +142,7 @@ Rect Renderer::draw(const Clip& root) {
 
 void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) {
     if (!std::exchange(untidy_, false)) return;
+    spent_.clear();
     // The screen is kept now, while it stands still, so that leaving it costs nothing.
     if (settled() && !shown_.empty()) screens_.keep(shown_, image_);
     // First what the screen shows but was not drawn for it, as when it came back from a kept
@@ -281,7 +283,7 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
     }
     standIns_ = std::move(standIns);
     untidy_ = true;
-    const std::vector<Surface> sketches = rasters_.prepare(needed, slivers);
+    std::vector<Surface> sketches = rasters_.prepare(needed, slivers);
 
     // Bands of the screen are composed side by side. The split does not depend on the machine.
     const std::vector<Surface> bands = stripsOf(image_, 8);
@@ -311,6 +313,24 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
         }
     });
     cairo_surface_mark_dirty(image_.get());
+    giveBackLater(std::move(sketches));
+}
+
+void Renderer::giveBackLater(std::vector<Surface> images) {
+    // Handing back the pages of a large image that several threads wrote to costs the system a
+    // millisecond or more, which would come straight after the picture that the player waits for.
+    // So it waits for a still moment, but for what would hold too much memory meanwhile.
+    constexpr std::size_t mostBytesWaiting = 12'000'000;
+    std::ranges::move(images, std::back_inserter(spent_));
+    std::size_t bytes = 0;
+    for (auto image = spent_.rbegin(); image != spent_.rend(); ++image) {
+        bytes += static_cast<std::size_t>(cairo_image_surface_get_stride(image->get())) *
+                 static_cast<std::size_t>(cairo_image_surface_get_height(image->get()));
+        if (bytes > mostBytesWaiting) {
+            spent_.erase(spent_.begin(), image.base());
+            break;
+        }
+    }
 }
 
 void Renderer::paint(cairo_t* cairo, const DrawOp& op, const Surface* stand,

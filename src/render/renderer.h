@@ -56,6 +56,8 @@ private:
     /// Paints the part of the list that falls into `damage`, over what is there. Pictures that have
     /// moved since the last frame may be drawn from stand-ins.
     void paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn);
+    /// Keeps images that are done with until tidy(), as far as memory allows.
+    void giveBackLater(std::vector<Surface> images);
     /// The op's picture as it stood a frame ago, if it has turned or scaled since; else null. The
     /// op is one of `list`, as in the two below.
     const PictureOp* turnedFrom(const DisplayList& list, const DrawOp& op) const;
@@ -78,6 +80,7 @@ private:
     std::vector<DrawOp> rough_;                  ///< The ops of `shown_` drawn from stand-ins.
     std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
     std::vector<Raster> sketchedWholes_;         ///< The pictures drawn in part in the last frame.
+    std::vector<Surface> spent_;                 ///< Images done with, to be given back in tidy().
     bool untidy_ = false;                        ///< Whether a draw has freed memory since tidy().
     bool cameWhole_ = false;  ///< Whether the last change of the screen changed most of it.
 };
