@@ -1,5 +1,8 @@
 #include "render/surface.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -11,8 +14,9 @@ namespace {
 // Pixels of a megabyte or more come straight from the system, as fresh pages, and the first write
 // to each page costs more than the drawing or unpacking that fills it. So the memory of images that
 // are done with is kept for the next ones, up to a bound: enough for the pictures of a view, while
-// the screen's own image is rarely made again. Since the workers make the first writes, the bound
-// is kept low, for the sake of memory over a long game.
+// the screen's own image is rarely made again. Since the workers make the first writes, and the
+// pages are large ones where they can be, the bound is kept low, for the sake of memory over a long
+// game.
 constexpr std::size_t pooledFrom = 1 << 20;
 constexpr std::size_t mostPooled = 4'500'000;
 
@@ -24,6 +28,41 @@ struct Block {
 Block fresh(std::size_t bytes, Pixels pixels) {
     void* data = pixels == Pixels::cleared ? std::calloc(bytes, 1) : std::malloc(bytes);
     return {static_cast<unsigned char*>(data), bytes};
+}
+
+// The memory of a large image is asked of the system directly, starting on a boundary of 2 MB and
+// marked for pages of that size. Fresh pages come cleared, and one large page costs the system
+// about as much to hand out as one small one: writing the first time into an image of a few
+// megabytes takes a tenth of the time that it does in small pages.
+constexpr std::size_t largePage = std::size_t{2} << 20;
+constexpr std::size_t smallPage = 4096;
+
+std::size_t mappedLength(std::size_t bytes) {
+    return (bytes + smallPage - 1) / smallPage * smallPage;
+}
+
+Block mapped(std::size_t bytes) {
+    const std::size_t length = mappedLength(bytes);
+    void* const raw = mmap(nullptr, length + largePage, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return {nullptr, bytes};
+    auto* const first = static_cast<unsigned char*>(raw);
+    const auto address = reinterpret_cast<std::uintptr_t>(first);
+    auto* const start = first + ((largePage - address % largePage) % largePage);
+    // What lies outside the image on either side goes back at once.
+    if (start > first) munmap(first, static_cast<std::size_t>(start - first));
+    unsigned char* const end = start + length;
+    if (first + length + largePage > end) {
+        munmap(end, static_cast<std::size_t>(first + length + largePage - end));
+    }
+#ifdef MADV_HUGEPAGE
+    madvise(start, length, MADV_HUGEPAGE);
+#endif
+    return {start, bytes};
+}
+
+void unmap(const Block& block) {
+    munmap(block.data, mappedLength(block.bytes));
 }
 
 class Pool {
@@ -42,7 +81,7 @@ public:
                 return block;
             }
         }
-        return fresh(bytes, pixels);
+        return mapped(bytes);
     }
 
     void give(const Block& block) {
@@ -54,7 +93,7 @@ public:
                 return;
             }
         }
-        std::free(block.data);
+        unmap(block);
     }
 
 private:

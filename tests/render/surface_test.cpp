@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace vorrand {
 namespace {
@@ -24,6 +25,34 @@ TEST(Surface, ComesClearedEvenWhereItsMemoryServedAnImageBefore) {
     const Surface smaller = makeSurface(CAIRO_FORMAT_ARGB32, {0, 0, 990, 960});
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(smaller.get()));
     EXPECT_TRUE(std::all_of(data, data + 990 * 960, [](std::uint32_t p) { return p == 0; }));
+}
+
+TEST(Surface, LargeImagesOfAnySizeHoldAllTheirRows) {
+    // Sizes off every page boundary, and more of them at once than are kept for reuse, so that
+    // their memory is also handed back.
+    std::vector<Surface> held;
+    for (const Rect box : {Rect{0, 0, 1201, 917}, Rect{0, 0, 2000, 1100}, Rect{0, 0, 513, 700},
+                           Rect{0, 0, 1920, 1080}, Rect{0, 0, 1201, 917}}) {
+        for (const Pixels pixels : {Pixels::cleared, Pixels::unset}) {
+            const Surface surface = makeSurface(CAIRO_FORMAT_ARGB32, box, pixels);
+            ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
+            auto* data = cairo_image_surface_get_data(surface.get());
+            const auto bytes =
+                static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+                static_cast<std::size_t>(box.h);
+            if (pixels == Pixels::cleared) {
+                EXPECT_TRUE(
+                    std::all_of(data, data + bytes, [](unsigned char b) { return b == 0; }));
+            }
+            std::fill(data, data + bytes, 0x5a);
+            EXPECT_EQ(data[bytes - 1], 0x5a);
+            held.push_back(surface);
+        }
+    }
+    held.clear();
+    const Surface again = makeSurface(CAIRO_FORMAT_ARGB32, {0, 0, 2000, 1100});
+    auto* data = cairo_image_surface_get_data(again.get());
+    EXPECT_TRUE(std::all_of(data, data + 2000 * 4 * 1100, [](unsigned char b) { return b == 0; }));
 }
 
 }  // namespace
