@@ -196,7 +196,7 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
     // One surface over the columns that the parts cross, and the rows from the first band wanted
     // to the last; bands between that are not wanted are never shown, and are left as they come.
     // A band can only be unpacked whole, so each is unpacked aside and its columns copied over:
-    // the image that is shown and given back straight after is as small as it can be.
+    // the image that is shown, and given back soon after, is as small as it can be.
     const Rect first = rowsOfBand(bands.front());
     const Rect covered = first.united(rowsOfBand(bands.back()));
     const Rect columns{sliver.raster.part.x, covered.y, sliver.raster.part.w, covered.h};

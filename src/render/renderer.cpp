@@ -324,8 +324,7 @@ void Renderer::giveBackLater(std::vector<Surface> images) {
     std::ranges::move(images, std::back_inserter(spent_));
     std::size_t bytes = 0;
     for (auto image = spent_.rbegin(); image != spent_.rend(); ++image) {
-        bytes += static_cast<std::size_t>(cairo_image_surface_get_stride(image->get())) *
-                 static_cast<std::size_t>(cairo_image_surface_get_height(image->get()));
+        bytes += bytesOf(*image);
         if (bytes > mostBytesWaiting) {
             spent_.erase(spent_.begin(), image.base());
             break;

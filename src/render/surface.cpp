@@ -31,8 +31,8 @@ Block fresh(std::size_t bytes, Pixels pixels) {
 }
 
 // The memory of a large image is asked of the system directly, starting on a boundary of 2 MB and
-// marked for pages of that size. Fresh pages come cleared, and one large page costs the system
-// about as much to hand out as one small one: writing the first time into an image of a few
+// marked for pages of that size. Fresh pages come cleared, and the system hands out a large page in
+// one go where it would take 512 small ones: writing the first time into an image of a few
 // megabytes takes a tenth of the time that it does in small pages.
 constexpr std::size_t largePage = std::size_t{2} << 20;
 constexpr std::size_t smallPage = 4096;
@@ -52,9 +52,7 @@ Block mapped(std::size_t bytes) {
     // What lies outside the image on either side goes back at once.
     if (start > first) munmap(first, static_cast<std::size_t>(start - first));
     unsigned char* const end = start + length;
-    if (first + length + largePage > end) {
-        munmap(end, static_cast<std::size_t>(first + length + largePage - end));
-    }
+    munmap(end, static_cast<std::size_t>(first + length + largePage - end));
 #ifdef MADV_HUGEPAGE
     madvise(start, length, MADV_HUGEPAGE);
 #endif
@@ -149,9 +147,7 @@ Surface makeSurface(cairo_format_t format, const Rect& box, Pixels pixels) {
 void clear(const Surface& surface) {
     cairo_surface_t* image = surface.get();
     cairo_surface_flush(image);
-    std::memset(cairo_image_surface_get_data(image), 0,
-                static_cast<std::size_t>(cairo_image_surface_get_stride(image)) *
-                    static_cast<std::size_t>(cairo_image_surface_get_height(image)));
+    std::memset(cairo_image_surface_get_data(image), 0, bytesOf(surface));
     cairo_surface_mark_dirty(image);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,12 @@ Surface makeSurface(cairo_format_t format, const Rect& box, Pixels pixels = Pixe
 
 /// Makes every pixel of the image clear, which must be one of makeSurface's or rows of one.
 void clear(const Surface& surface);
+
+/// The bytes that the image's pixels take, rows and the padding at their ends.
+inline std::size_t bytesOf(const Surface& surface) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+           static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()));
+}
 
 /// Rows `top` to `bottom` of an image, as an image of its own that shares its pixels. It keeps the
 /// device offset of the whole, shifted to its own top row.

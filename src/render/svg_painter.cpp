@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t mostMarkupKept = 55'000;
 
 // librsvg lays text out with Pango, and each thread's Pango keeps the fonts of every size and turn
-// that text was drawn at, a few kilobytes each, with the shapes of their letters: in a long game,
+// that text was drawn at, over ten kilobytes each with the shapes of their letters: in a long game,
 // tens of megabytes, as every frame of a zoom brings a size of its own. They are let go from time
 // to time; a size drawn again soon after costs a little more once.
 constexpr std::size_t mostTextPoses = 24;
