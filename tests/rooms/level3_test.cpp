@@ -39,6 +39,18 @@ TEST_F(Level3, TheChestAndTheKiteBoxStayShutUntilTheirCluesWereSeen) {
     EXPECT_EQ(frameOf("train"), 2);
 }
 
+// A player who taps back once too often lands on the room's own corner, where nothing must open.
+TEST_F(Level3, ATapTooManyOnTheBackButtonOpensNothingInTheRoom) {
+    walk.visit({"hit1"});
+    const Rect corner = areaOnScreen(player.find("back_btn"));
+    player.tap(corner.centre());
+    player.tap(corner.centre());
+    EXPECT_EQ(player.view(), "bg1");
+    for (const Clip& each : player.pressable()) {
+        EXPECT_FALSE(areaOnScreen(each).overlaps(corner)) << each.name();
+    }
+}
+
 TEST_F(Level3, TheLanternBoxNeedsEachLanternToHaveBeenLitOnce) {
     walk.visit({"hit3", "hit12", "red.g1", "red.g2", "green.g11"});
     EXPECT_EQ(frameOf("red"), 1);
