@@ -146,7 +146,8 @@ std::vector<View> views() {
     }
     return {
         {"bg1", "", {when(doorComplete, {send("door", 2)}, {roomSpots})}},
-        {"zoom1", "bg1", {set(open1), after(200ms, {restore("train")})}},
+        // The blinds wait a moment before they rise, so that whoever came close sees them go up.
+        {"zoom1", "bg1", {set(open1), after(600ms, {restore("train")})}},
         {"zoom4", "bg1", {hotSpots({"zoom5", "zoom9", "zoom15", "zoom23"}, 10)}},
         {"zoom6", "bg1", {target("hole1.hitstobj1")}},
         {"zoom8", "zoom7"},
