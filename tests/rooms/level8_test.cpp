@@ -54,6 +54,18 @@ TEST_F(Level8, AsksForAnAdvertAtTheTwoLocksAndTheDoor) {
     EXPECT_EQ(adverts(), 3);
 }
 
+// A player who taps back once too often lands on the main view, where that tap must do nothing.
+TEST_F(Level8, WhereTheBackButtonSitsTheMainViewTakesNoTap) {
+    walk.visit({"hit1"});
+    const Rect button = player.find("back_btn").bounds();
+    walk.tap("back_btn");
+    ASSERT_EQ(player.view(), "bg1");
+    for (const Point at : {button.centre(), Point{button.right() - 4, button.centre().y}}) {
+        player.tap(at);
+        EXPECT_EQ(player.view(), "bg1");
+    }
+}
+
 TEST_F(Level8, AMoonIsCaughtOnExactlyTheFramesOnWhichOneIsSeenInItsGate) {
     const std::set<int> moments[] = {
         {3, 38, 44, 80}, {12, 28, 53, 70}, {7, 32, 49, 75}, {18, 58, 64}};
