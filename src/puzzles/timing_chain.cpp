@@ -36,6 +36,7 @@ struct Run {
     void tryToCatch(int number) const {
         if (!std::ranges::count(rules.moments[number - 1], runner(number).frame())) return;
         if (number == 1) room.set(rules.underWay);
+        if (number == runners()) room.set(rules.solved);
         runner(number).gotoAndStop(resting);
         chain.child("s", number).gotoAndPlay(moving);
         startAfter(handOver, room, chain, [*this, number] {

@@ -8,14 +8,17 @@ namespace vorrand::rooms {
 ///
 /// The clips `l1`, `l2`, ... are the starter, one runner for each entry of `moments`, and two end
 /// clips. The spots `s1`, `s2`, ... are one for each runner, and then those that reset the chain.
-/// A mistimed press costs nothing. Unlike other puzzles, a chain that is left before its end clips
-/// have played gives no reward.
+/// A mistimed press costs nothing. The chain is won the moment its last runner is caught: a player
+/// who has seen that and walks away before the end clips have played keeps the win.
 struct TimingChain {
     std::vector<std::vector<int>> moments;  ///< For each runner, the frames on which it is caught.
     int resetSpots;
     /// Set when the first runner is caught. The starter is dead from then until a reset, even in a
     /// later visit.
     Flag underWay;
+    /// Set as the last runner is caught.
+    Flag solved;
+    /// Follows the end clips, if the chain is still shown by then.
     Reward reward;
 
     void operator()(Room& room, const Clip& chain) const;

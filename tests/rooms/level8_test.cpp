@@ -54,6 +54,18 @@ TEST_F(Level8, AsksForAnAdvertAtTheTwoLocksAndTheDoor) {
     EXPECT_EQ(adverts(), 3);
 }
 
+// A player who taps back once too often lands on the main view, where that tap must do nothing.
+TEST_F(Level8, WhereTheBackButtonSitsTheMainViewTakesNoTap) {
+    walk.visit({"hit1"});
+    const Rect button = player.find("back_btn").bounds();
+    walk.tap("back_btn");
+    ASSERT_EQ(player.view(), "bg1");
+    for (const Point at : {button.centre(), Point{button.right() - 4, button.centre().y}}) {
+        player.tap(at);
+        EXPECT_EQ(player.view(), "bg1");
+    }
+}
+
 TEST_F(Level8, AMoonIsCaughtOnExactlyTheFramesOnWhichOneIsSeenInItsGate) {
     const std::set<int> moments[] = {
         {3, 38, 44, 80}, {12, 28, 53, 70}, {7, 32, 49, 75}, {18, 58, 64}};
@@ -84,19 +96,37 @@ TEST_F(Level8, AMoonIsCaughtOnExactlyTheFramesOnWhichOneIsSeenInItsGate) {
     EXPECT_FALSE(player.reachable("hita3"));
 }
 
-TEST_F(Level8, LeavingTheOrreryDropsItsSuccessAndItThenNeedsAReset) {
+// The sun rises 300 ms after the last moon is caught; someone who sees it and steps back before
+// the orrery has sent them on has still solved it.
+TEST_F(Level8, AnOrreryLeftOnceItsSunHasRisenStaysSolved) {
     walk.visit({"hit3", "hita3"});
     catchAllFour();
     player.wait(1s);
+    EXPECT_TRUE(player.find("run.l6").playing());
     walk.tap("back_btn");
-    EXPECT_FALSE(player.reachable("object8"));
+    EXPECT_EQ(player.view(), "s5");
+    EXPECT_TRUE(player.reachable("object8"));
+    EXPECT_FALSE(player.reachable("hita3"));
+    EXPECT_EQ(player.find("wn").frame(), 2);
 
+    player.wait(1s);  // Past the moment at which it would have sent the player here.
+    EXPECT_EQ(player.view(), "s5");
+    walk.tap("back_btn");
+    EXPECT_EQ(player.find("wpz").frame(), 2);
+}
+
+TEST_F(Level8, ACaughtFirstMoonKeepsTheLeverDeadOverVisitsUntilAReset) {
+    walk.visit({"hit3", "hita3", "run.l1"});
+    tapGateOn(1, 3);
+    walk.tap("back_btn");
     walk.tap("hita3");
     walk.tap("run.l1");
     EXPECT_EQ(orbit(1).frame(), 1);
     walk.tap("run.s16");
     catchAllFour();
     walk.tap("run.s5");  // Too late to stop it.
+    player.wait(1400ms);
+    EXPECT_EQ(player.view(), "s5");
     EXPECT_TRUE(player.reachable("object8"));
 }
 

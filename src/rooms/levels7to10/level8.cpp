@@ -49,7 +49,8 @@ const WheelLock chair{.wheels = {{"s", 4, {3, 2, 4, 1}}, {"l", 4, {2, 1, 3, 4}}}
 const TimingChain run{.moments = {{3, 38, 44, 80}, {12, 28, 53, 70}, {7, 32, 49, 75}, {18, 58, 64}},
                       .resetSpots = 12,
                       .underWay = brn,
-                      .reward = {.effect = {set(bc), show("s5")}, .delay = 0ms, .advert = false}};
+                      .solved = bc,
+                      .reward = {.effect = {show("s5")}, .delay = 0ms, .advert = false}};
 
 const LitCellBoard dr2{
     .cells = 10,
