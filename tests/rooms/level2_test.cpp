@@ -133,6 +133,19 @@ TEST_F(Level2, StonesAreCountedAndNotSpentBeforeAllAreFound) {
     EXPECT_EQ(player.find("box.a1").frame(), 1);
 }
 
+// The red box's keyhole lies over the stone that the key lets out. Once the key is in, the stone
+// must take a tap on its middle in every view of the box, the far one by the door as well.
+TEST(Level2Targets, TheRedBoxsSpentKeyholeLeavesItsStoneFreeInEveryView) {
+    for (const char* hotSpot : {"hit9", "hit19"}) {
+        InRoom game(2);
+        game.walkUntil(2, "hitstobj8");
+        game.walk.visit({hotSpot});
+        game.player.tap(areaOnScreen(game.player.find("redbox.stone3")).centre());
+        EXPECT_FALSE(game.player.visible("redbox.stone3")) << hotSpot;
+        EXPECT_EQ(game.player.find("stobj6.txt1").text(), "5") << hotSpot;
+    }
+}
+
 TEST_F(Level2, AWrongMoveOrANewVisitStartsTheBoardOver) {
     walkUntil("changepuz.s4");  // The sun is home.
     EXPECT_FALSE(player.find("changepuz.s4").armed());
