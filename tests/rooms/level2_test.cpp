@@ -133,6 +133,34 @@ TEST_F(Level2, StonesAreCountedAndNotSpentBeforeAllAreFound) {
     EXPECT_EQ(player.find("box.a1").frame(), 1);
 }
 
+// The open lantern's beam shows the start of the word on the ceiling, so a tap anywhere on it, out
+// to its edges, goes up to look; and from across the room, it leads to the lantern.
+TEST_F(Level2, TheWholeBeamOfTheOpenLanternLeadsToTheCeiling) {
+    walkUntil("c2");
+    for (const Point inBeam :
+         {Point{-46, -116}, Point{46, -116}, Point{-13, -103}, Point{0, -72}}) {
+        player.tap(player.find("lamp").toStage().apply(inBeam));
+        EXPECT_EQ(player.view(), "zoom12") << inBeam.x << " " << inBeam.y;
+        walk.visit({"hit1"});
+    }
+    walk.visit({});
+    player.tap(player.find("lamp").toStage().apply(Point{0, -126}));
+    EXPECT_EQ(player.view(), "zoom1");
+}
+
+// The red box's keyhole lies over the stone that the key lets out. Once the key is in, the stone
+// must take a tap on its middle in every view of the box, the far one by the door as well.
+TEST(Level2Targets, TheRedBoxsSpentKeyholeLeavesItsStoneFreeInEveryView) {
+    for (const char* hotSpot : {"hit9", "hit19"}) {
+        InRoom game(2);
+        game.walkUntil(2, "hitstobj8");
+        game.walk.visit({hotSpot});
+        game.player.tap(areaOnScreen(game.player.find("redbox.stone3")).centre());
+        EXPECT_FALSE(game.player.visible("redbox.stone3")) << hotSpot;
+        EXPECT_EQ(game.player.find("stobj6.txt1").text(), "5") << hotSpot;
+    }
+}
+
 TEST_F(Level2, AWrongMoveOrANewVisitStartsTheBoardOver) {
     walkUntil("changepuz.s4");  // The sun is home.
     EXPECT_FALSE(player.find("changepuz.s4").armed());

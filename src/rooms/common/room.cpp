@@ -94,10 +94,12 @@ void Room::enterView() {
             if (view() != entered) return;
         }
     }
-    if (listed == plan_.views.end()) return;
-    for (const Step& step : listed->entry) {
-        if (view() == entered) step(*this, clip_);
+    if (listed != plan_.views.end()) {
+        for (const Step& step : listed->entry) {
+            if (view() == entered) step(*this, clip_);
+        }
     }
+    if (view() == entered) retireSpentTargets(clip_);
 }
 
 void Room::restore(const std::string& name) {

@@ -72,6 +72,8 @@ private:
     const CounterItem* counterOf(int item) const;
     void countPieces(const CounterItem& counter, int change);
     void retireIfSpent(const Clip& target) const;
+    /// Retires every spent target that the clip holds, whether a view has armed it or not.
+    void retireSpentTargets(const Clip& clip) const;
     void hitobject(const Clip& target);
     bool accepts(const Use& row, int item, const std::string& target) const;
     void selectfun(int item);

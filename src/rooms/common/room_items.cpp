@@ -54,6 +54,15 @@ void Room::retireIfSpent(const Clip& target) const {
     if (std::holds_alternative<Area>(target.definition().content)) target.setVisible(false);
 }
 
+// A view may show a target without arming it, as one seen from afar; spent, it must not lie over
+// what its use has uncovered there either.
+void Room::retireSpentTargets(const Clip& clip) const {
+    for (const Clip& child : clip.children()) {
+        if (std::ranges::count(plan_.uses, child.name(), &Use::target) > 0) retireIfSpent(child);
+        retireSpentTargets(child);
+    }
+}
+
 bool Room::accepts(const Use& row, int item, const std::string& target) const {
     if (row.item != item || row.target != target || has(row.sets) || !has(row.needs)) return false;
     const CounterItem* counter = counterOf(item);
