@@ -62,8 +62,8 @@ TEST_P(EveryRoom, OffersNothingTooSmallForAFingerOrUnderTheBanner) {
     for (const std::string& complaint : complaints) ADD_FAILURE() << complaint;
 }
 
-// A main view has no back button, and a player who has just come back from a close view taps where it
-// was once more. Nothing of a main view may answer that tap.
+// A main view has no back button, and a player who has just come back from a close view taps where
+// it was once more. Nothing of a main view may answer that tap.
 TEST_P(EveryRoom, KeepsTheBackButtonsCornerOfEveryMainViewFree) {
     std::set<std::string> mainViews;
     for (const rooms::View& view : roomList().at(level)().views) {
