@@ -1,7 +1,10 @@
 // What every room has to pass. A room joins by being in the list of rooms and having a route.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/room_list.h"
 #include "support/monkey.h"
@@ -56,6 +59,40 @@ TEST_P(EveryRoom, OffersNothingTooSmallForAFingerOrUnderTheBanner) {
     };
     game.walk.afterMove("start");
     routes().at(level)(game.walk);
+    for (const std::string& complaint : complaints) ADD_FAILURE() << complaint;
+}
+
+// A main view has no back button, and a player who has just come back from a close view taps where
+// it was once more. Nothing of a main view may answer that tap.
+TEST_P(EveryRoom, KeepsTheBackButtonsCornerOfEveryMainViewFree) {
+    std::set<std::string> mainViews;
+    for (const rooms::View& view : roomList().at(level)().views) {
+        if (view.parent.empty()) mainViews.insert(view.label);
+    }
+    InRoom game(level);
+    std::optional<Rect> back;
+    std::vector<std::pair<std::string, Rect>> pressedInMainViews;
+    game.walk.afterMove = [&](const std::string&) {
+        if (game.player.page() != "addlevel") return;
+        const std::string view = game.player.view();
+        if (!mainViews.contains(view)) {
+            if (const auto button = game.player.visible("back"); button && !back) {
+                back = areaOnScreen(*button);
+            }
+            return;
+        }
+        for (const Clip& clip : game.player.pressable())
+            pressedInMainViews.emplace_back(view + ": " + clip.path(), areaOnScreen(clip));
+    };
+    game.walk.afterMove("start");
+    routes().at(level)(game.walk);
+
+    ASSERT_TRUE(back) << "no close view showed the back button";
+    EXPECT_FALSE(back->empty());
+    std::set<std::string> complaints;
+    for (const auto& [what, box] : pressedInMainViews) {
+        if (box.overlaps(*back)) complaints.insert(what + " reaches into the back button's corner");
+    }
     for (const std::string& complaint : complaints) ADD_FAILURE() << complaint;
 }
 

@@ -116,7 +116,10 @@ TEST_F(Level4, AWrongButtonOrClosingThePanelStartsTheSandBoxOver) {
 }
 
 TEST_F(Level4, BothHandsFollowTheFingerButCountOnlyWithTheTag) {
+    walk.visit({"hit5"});
+    EXPECT_FALSE(player.visible("clockhint")) << "the finger belongs to the tall clock's own view";
     walk.visit({"hit3"});
+    EXPECT_TRUE(player.visible("clockhint"));
     const Point centre = player.find("pin3").toStage().apply(Point{});
     for (const std::string hand : {"smallneedle", "bigneedle"}) {
         turn(hand, 0);
@@ -150,9 +153,11 @@ TEST_F(Level4, TheClocksMarksForgiveAFewDegreesAndASetHandStaysSet) {
     EXPECT_EQ(frameOf("clo"), 1);
     player.wait(1ms);
     EXPECT_TRUE(player.reachable("thing1"));
+    EXPECT_FALSE(player.visible("clockhint"));
 
     walk.visit({"hit3"});
     EXPECT_FALSE(player.reachable("bigneedle"));
+    EXPECT_FALSE(player.visible("clockhint"));
 }
 
 TEST_F(Level4, TheDoorsButtonsNeedTheCuckooAndOneVisit) {

@@ -36,9 +36,15 @@ TEST_F(Level6, AsksForAnAdvertAtEachMilestone) {
     EXPECT_EQ(adverts(), 7);  // Three locks, the small key, scissors, magnet, the orange half.
 }
 
-TEST_F(Level6, TheMendedWindowShowsItsFlowersAtTheNextLook) {
-    walkUntil("hitt2");
+TEST_F(Level6, TheMendedWindowBloomsWhileLookedAtAndKeepsItsFlowers) {
+    walkUntil("hitt1");
+    EXPECT_FALSE(player.visible("bloom"));
+    walk.use(2, "hitt2");
     EXPECT_EQ(player.view(), "s5");
+    const Clip bloom = player.find("bloom");
+    player.wait(3s);
+    EXPECT_EQ(player.view(), "s5");
+    EXPECT_EQ(bloom.frame(), bloom.frameCount()) << "the buds have not all opened";
     walk.visit({});
     EXPECT_EQ(player.find("window_mc").frame(), 4);
     walk.tap("s1hit3");

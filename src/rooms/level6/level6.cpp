@@ -175,6 +175,8 @@ std::vector<Object> objects() {
         {{"clz"}, {{1, {clz}}}},
         {{"fhdfhggdf_922", "fdgfdgdfg_1186"}, {{2, {clz.display()}}}},
         {{"television"}, {{15, {stop()}}}},
+        // The window's buds open once, and the flowers stay.
+        {{"blooming"}, {{40, {stop()}}}},
 
         // The rod over the tank, its twin, and the magnet on its line.
         {{"cvdfzgfdg_1207", "gfdsgfd_1184"},

@@ -67,7 +67,7 @@ const WheelLock pin2{.wheels = {{"s", 10, {3, 6, 9, 5}}},
 const ClockPuzzle pin3{.hands = {{"bigneedle", "hit1", 90}, {"smallneedle", "hit2", 10}},
                        .needs = th[repairTag],
                        .atOnce = {freefun2, set(open3)},
-                       .reward = {{restore("clo"), restore("pin3")}, 500ms}};
+                       .reward = {{restore("clo"), restore("pin3"), restore("clockhint")}, 500ms}};
 
 const PairSwap pin4{{.stem = "s",
                      .homes = framesFrom(firstTileFrame, firstTileFrame + sockets - 1),
@@ -154,7 +154,7 @@ std::vector<Look> looks() {
         {{"cupboard"}, {frameIf(pl2, 2)}},
         // The open clock has hands of its own, which stay at the right time.
         {{"clo"}, {frameIf(open3, 3)}},
-        {{"pin3"}, {hiddenIf(open3)}},
+        {{"pin3", "clockhint"}, {hiddenIf(open3)}},
     };
 }
 
