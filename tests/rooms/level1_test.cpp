@@ -46,6 +46,23 @@ TEST_F(Level1, ChocolatesThatLeaveWhileTheirPanelIsOpenStayGone) {
     EXPECT_TRUE(player.reachable("thinks19"));
 }
 
+// An outline says "this goes here", so it shows only where a tap with the item does something.
+TEST_F(Level1, OutlinesShowOnlyWhereTheirItemWorks) {
+    struct Sight {
+        const char* hotSpot;
+        const char* outline;
+        bool shown;
+    };
+    for (const Sight& sight :
+         {Sight{"hit3", "can_outline", true}, Sight{"hit7", "can_outline", false},
+          Sight{"hit4", "pull_outline", true}, Sight{"hit8", "pull_outline", false}}) {
+        walk.visit({sight.hotSpot});
+        EXPECT_EQ(player.visible(sight.outline).has_value(), sight.shown) << sight.hotSpot;
+        walk.tap("back_btn");
+    }
+    EXPECT_FALSE(player.visible("can_outline")) << "on the wall";
+}
+
 TEST_F(Level1, TheExitTakesOneSecond) {
     walkUntil(1, "hit7");
     EXPECT_EQ(adverts(), 1);
