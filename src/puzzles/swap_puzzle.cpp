@@ -7,12 +7,28 @@
 
 namespace vorrand::rooms {
 
+namespace {
+
+/// Puts the pictures of one shuffle on the pieces.
+void showDeal(const std::vector<Clip>& pieces, const std::vector<int>& dealt) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i].gotoAndStop(dealt.at(i));
+}
+
+}  // namespace
+
 std::vector<Clip> SwapPieces::deal(Room& room, const Clip& puzzle) const {
     const auto [lo, hi] = std::ranges::minmax(homes);
-    const auto dealt = randomNumber::generateRandom(lo, hi, room.host().chance());
     const auto clips = numbered(puzzle, stem, homes.size());
-    for (std::size_t i = 0; i < clips.size(); ++i) clips[i].gotoAndStop(dealt.at(i));
+    showDeal(clips, room.deal(stem, lo, hi));
     return clips;
+}
+
+Step SwapPieces::preview(std::string board) const {
+    return [rules = *this, board = std::move(board)](Room& room, const Clip& self) {
+        const auto [lo, hi] = std::ranges::minmax(rules.homes);
+        showDeal(numbered(self[board], rules.stem, rules.homes.size()),
+                 room.nextDeal(rules.stem, lo, hi));
+    };
 }
 
 bool SwapPieces::solved(const Room& room, const std::vector<Clip>& pieces) const {

@@ -14,6 +14,9 @@ struct SwapPieces {
 
     /// Shuffles the pictures over the pieces, and returns the pieces.
     std::vector<Clip> deal(Room& room, const Clip& puzzle) const;
+    /// For a still copy of the board, the child `board` of the clip that it runs on: shows there
+    /// the shuffle that the puzzle will be dealt when it is next set out, so that the two agree.
+    Step preview(std::string board) const;
     bool solved(const Room& room, const std::vector<Clip>& pieces) const;
 };
 

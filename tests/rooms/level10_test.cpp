@@ -95,6 +95,33 @@ TEST_F(Level10, PiecesDoNotFlickerWhereTilesMeet) {
     }
 }
 
+// The tiles are dealt afresh at every visit; each copy of the picture, in the room, in its own
+// view and from the doors, shows them as the coming visit will find them.
+TEST_F(Level10, ThePictureSeenFromFurtherOffShowsTheTilesThatItsNextVisitFinds) {
+    const auto tilesOf = [this](const std::string& copy) {
+        std::vector<int> frames;
+        for (int tile = 1; tile <= 16; ++tile)
+            frames.push_back(frameOf(copy + nth(".board.c", tile)));
+        return frames;
+    };
+    std::vector<std::vector<int>> deals;
+    for (int visit = 0; visit < 3; ++visit) {
+        walk.visit({"hit8"});
+        const std::vector<int> fromTheDoors = tilesOf("blfm4");
+        walk.visit({});
+        EXPECT_EQ(tilesOf("blfm"), fromTheDoors) << visit;
+        walk.visit({"hit3"});
+        EXPECT_EQ(tilesOf("blfrm"), fromTheDoors) << visit;
+        walk.tap("hita3");
+        EXPECT_EQ(pictures(), fromTheDoors) << visit;
+        deals.push_back(pictures());
+        player.press(centreOf(1));
+        player.release(centreOf(6));
+    }
+    EXPECT_NE(deals[0], deals[1]);
+    EXPECT_NE(deals[1], deals[2]);
+}
+
 TEST_F(Level10, ThePictureOpensAtOnceAndGivesItsWheelInAnyOfThreeViews) {
     walk.visit({"hit3", "hita3"});
     sortByJumps();

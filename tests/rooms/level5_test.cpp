@@ -120,24 +120,30 @@ TEST_F(Level5, ACornerPinTradesWithThePartnerThatItsSelectorNames) {
     }
 }
 
-TEST_F(Level5, ThePinBoxSeenFromFurtherOffShowsItsBoardAsItWasLeft) {
-    walk.visit({"hit10", "y1"});
-    press("needlepuz.g", {1, 2, 2});
-    press("needlepuz.a", {1, 3});
-    const Numbers left = pins();
-    Numbers selectors;
-    for (int k = 1; k <= 4; ++k) selectors.push_back(player.find(nth("needlepuz.g", k)).frame());
-
-    for (const std::vector<std::string>& way : {std::vector<std::string>{"hit10"}, {}}) {
-        walk.visit(way);
-        const std::string view(player.view());
+// The pins are dealt afresh at every visit: the lid, from the room as from the box's own view,
+// shows them as the coming visit will find them, whatever the last one left.
+TEST_F(Level5, ThePinBoxSeenFromFurtherOffShowsThePinsThatItsNextVisitFinds) {
+    const auto frames = [this](const std::string& stem, int count) {
         Numbers shown;
-        for (int k = 1; k <= 8; ++k) shown.push_back(player.find(nth("arrowbox.box.a", k)).frame());
-        EXPECT_EQ(shown, left) << view;
-        for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(player.find(nth("arrowbox.box.g", k)).frame(), selectors[k - 1]) << view;
-        }
+        for (int k = 1; k <= count; ++k) shown.push_back(player.find(nth(stem, k)).frame());
+        return shown;
+    };
+    std::vector<Numbers> deals;
+    for (int visit = 0; visit < 3; ++visit) {
+        walk.visit({});
+        const Numbers fromTheRoom = frames("arrowbox.box.a", 8);
+        walk.visit({"hit10"});
+        EXPECT_EQ(frames("arrowbox.box.a", 8), fromTheRoom) << visit;
+        const Numbers selectors = frames("arrowbox.box.g", 4);
+        walk.tap("y1");
+        EXPECT_EQ(pins(), fromTheRoom) << visit;
+        EXPECT_EQ(frames("needlepuz.g", 4), selectors) << visit;
+        deals.push_back(pins());
+        press("needlepuz.g", {1, 2, 2});
+        press("needlepuz.a", {1, 3});
     }
+    EXPECT_NE(deals[0], deals[1]);
+    EXPECT_NE(deals[1], deals[2]);
 }
 
 TEST_F(Level5, AFilledSocketTakesNoSecondButton) {

@@ -55,6 +55,18 @@ void Room::checkPlan() const {
     }
 }
 
+const std::vector<int>& Room::nextDeal(const std::string& board, int lo, int hi) {
+    auto [deal, drawn] = nextDeals_.try_emplace(board);
+    if (drawn) deal->second = randomNumber::generateRandom(lo, hi, host_.chance());
+    return deal->second;
+}
+
+std::vector<int> Room::deal(const std::string& board, int lo, int hi) {
+    std::vector<int> dealt = nextDeal(board, lo, hi);
+    nextDeals_.erase(board);
+    return dealt;
+}
+
 int Room::value(Flag flag) const {
     const auto found = flags_.find(flag);
     return found == flags_.end() ? 0 : found->second;

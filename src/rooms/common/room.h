@@ -35,6 +35,13 @@ public:
     void set(Flag flag, int value = 1) { flags_[flag] = value; }
     void clear(Flag flag) { set(flag, 0); }
 
+    /// The shuffle that a board of pieces `lo` to `hi` will be dealt when it is next set out. It is
+    /// drawn the first time that it is asked for, so that a copy of the board seen from further off
+    /// can show the board as the player will find it.
+    const std::vector<int>& nextDeal(const std::string& board, int lo, int hi);
+    /// Sets the board out with that shuffle. The next time brings a new one.
+    std::vector<int> deal(const std::string& board, int lo, int hi);
+
     void run(const Steps& steps, const Clip& self);
     void run(const Steps& steps) { run(steps, clip_); }
     /// The steps run even if `self` has left the display by then, but not if the room has.
@@ -89,7 +96,8 @@ private:
     Blockers blockers_;
     std::map<Flag, int> flags_;
     std::map<int, int> piecesHeld_;  ///< By counter item.
-    std::set<int> openPanels_;       ///< By item.
+    std::map<std::string, std::vector<int>> nextDeals_;
+    std::set<int> openPanels_;  ///< By item.
     std::string parentView_;
     bool gamestart_ = false;
     bool exiting_ = false;

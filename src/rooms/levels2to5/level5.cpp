@@ -43,10 +43,6 @@ enum Progress {
 };
 
 constexpr FlagFamily bt{"bt"};  // button taken
-// The pin box as it was last seen from close by: the picture on each pin and the frame of each
-// selector. 0 until it has been seen.
-constexpr FlagFamily pinLeft{"pinLeft"};
-constexpr FlagFamily selectorLeft{"selectorLeft"};
 
 const Step freefun1 = takeAway(fan);
 const Step freefun2 = takeAway(floorPlan);
@@ -90,32 +86,6 @@ const SelectorSwap needlepuz{
         {1, "g1", {7, 8, 5}}, {3, "g2", {4, 6, 7}}, {8, "g3", {2, 1, 4}}, {6, "g4", {5, 3, 2}}}};
 
 constexpr int pins = 8;
-constexpr int selectors = 4;
-
-/// Notes the pins and the selectors of the pin box as they are dealt and after every tap, so that
-/// the box seen from further off shows them as they were left.
-void noteThePinBox(Room& room, const Clip& puzzle) {
-    const auto note = [&room, puzzle] {
-        for (int k = 1; k <= pins; ++k) room.set(pinLeft[k], puzzle.child("a", k).frame());
-        for (int k = 1; k <= selectors; ++k) {
-            room.set(selectorLeft[k], puzzle.child("g", k).frame());
-        }
-    };
-    note();
-    // A release comes after the tap's own handlers, whatever the tap was on.
-    puzzle.on(Gesture::release, note);
-}
-
-/// The closed pin box's small copy of its board, as the pins and the selectors were left.
-void showThePinBoxAsLeft(Room& room, const Clip& holder) {
-    const Clip board = holder["box"];
-    for (int k = 1; k <= pins; ++k) {
-        if (const int frame = room.value(pinLeft[k])) board.child("a", k).gotoAndStop(frame);
-    }
-    for (int k = 1; k <= selectors; ++k) {
-        if (const int frame = room.value(selectorLeft[k])) board.child("g", k).gotoAndStop(frame);
-    }
-}
 
 /// The step for each number from 1 to `count`.
 Step forEach(int count, const std::function<Step(int)>& step) {
@@ -173,7 +143,7 @@ std::vector<Object> objects() {
         {{"dotspuz"}, {{1, {dotspuz}}}},
         {{"greenwaypuz"}, {{1, {greenwaypuz}}}},
         {{"keypuz"}, {{1, {keypuz}}}},
-        {{"needlepuz"}, {{1, {needlepuz, noteThePinBox}}}},
+        {{"needlepuz"}, {{1, {needlepuz}}}},
 
         // The mirror and its light switch.
         {{"nljl__2188"}, {{1, {link("a1", "zoom2")}}, {2, {set(open2)}}}},
@@ -185,10 +155,12 @@ std::vector<Object> objects() {
         // The jar and the pillow open at a touch.
         {{"GDF_2085"}, {{1, {opensBy("a5")}}, {2, {set(open5), offer("thing4")}}}},
         {{"HDFFGcopy2_2197"}, {{1, {opensBy("b7")}}, {2, {set(open9), offer("thing6")}}}},
-        // The hat box and the pin box.
+        // The hat box and the pin box. The pin box re-deals its pins at every visit, so its lid
+        // shows them as the next visit will find them; its selectors always start alike.
         {{"HFG_2070"}, {{1, {link("b1", "zoom12")}}, {2, {dotspuz.display(), offer("thing5")}}}},
         {{"Symbol1DFAFcopy2_2088"},
-         {{1, {link("y1", "zoom21"), showThePinBoxAsLeft}}, {2, {offer("thing9"), pinsAtHome}}}},
+         {{1, {link("y1", "zoom21"), needlepuz.pieces.preview("box")}},
+          {2, {offer("thing9"), pinsAtHome}}}},
         // The music box on its table, and from close by.
         {{"Symbol1DFAF_2199"},
          {{1, {link("b3", "zoom14")}}, {2, {send("girl", 2), offer("buton4")}}}},

@@ -124,8 +124,10 @@ std::vector<Object> objects() {
         // The trunk, and the trunk from afar.
         {{"dghryduyo9copy_2352"}, {{2, {cup.display(), offer("object1")}}}},
         {{"fd57ue6rdjyteui_2923"}, {{2, {cup.display(), hiddenIf(v[casket], "ylw")}}}},
-        // The sea picture, in each of the three views that can reach behind it.
-        {{"fgytru7t8i6i_2900", "dghruytutiuiu_3033", "reyrtuyuii_3051"}, {{2, {offer("object2")}}}},
+        // The sea picture, in each of the three views that can reach behind it. Its tiles are dealt
+        // afresh at every visit, so from further off they show what the next visit will find.
+        {{"fgytru7t8i6i_2900", "dghruytutiuiu_3033", "reyrtuyuii_3051"},
+         {{1, {puzzleidrag.pieces.preview("board")}}, {2, {offer("object2")}}}},
         // The globe, the cabinet and the temple.
         {{"fghgg_3037"}, {{2, {stepTo(3)}}, {3, {link("hita7", "s11")}}}},
         {{"fgjtuikoyup_2881"}, {{2, {gnpz.display(), offer("object3")}}}},
