@@ -19,7 +19,8 @@ Headless::Headless(Package& package, const Options& options, std::ostream& log)
       store_(openStore(options.data, log)),
       adverts_(log),
       modules_(package.common(), options.downloads, log),
-      game_(package, {*store_, *this, *this, adverts_, modules_, *this, seededChance(options.seed)},
+      game_(package,
+            {*store_, *this, *this, adverts_, modules_, *this, seededChance(options.seed), log},
             options.settings.value_or(buildSettings(package.root()))) {}
 
 }  // namespace vorrand

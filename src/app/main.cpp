@@ -96,7 +96,8 @@ void play(bool fullScreen) {
     LoggedAdverts adverts(std::clog);
     MainLoop loop;
     Game game(package,
-              {store, sound, links, adverts, modules, loop, seededChance(std::random_device()())},
+              {store, sound, links, adverts, modules, loop, seededChance(std::random_device()()),
+               std::clog},
               buildSettings(package.root()));
     loop.run(window, game);
 }

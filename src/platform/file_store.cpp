@@ -35,13 +35,15 @@ bool FileStore::readFile() {
     std::string bytes(largestFile, '\0');
     in.read(bytes.data(), std::ssize(bytes));
 
-    bool whole = in.eof();
+    bool whole = in.eof();  // Past the limit, the last line read may have lost digits.
     std::string_view rest(bytes.data(), static_cast<std::size_t>(in.gcount()));
     for (auto end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
         whole &= readLine(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
-    return whole && rest.empty();  // A line without its end may have lost digits.
+    // A file edited by hand often ends without a newline, and its last line is as good as any.
+    if (!rest.empty()) whole = whole && readLine(rest);
+    return whole;
 }
 
 bool FileStore::readLine(std::string_view line) {
@@ -63,7 +65,10 @@ void FileStore::setDamagedFileAside() {
     for (int number = 1; damaged_; ++number) {
         const fs::path aside = file_.string() + ".damaged-" + std::to_string(number);
         if (fs::exists(aside)) continue;
-        if (fs::exists(file_)) fs::rename(file_, aside);
+        // A second name, not a move: the store keeps its own name until the new one replaces it.
+        std::error_code noLinks;
+        if (fs::exists(file_)) fs::create_hard_link(file_, aside, noLinks);
+        if (noLinks) fs::copy_file(file_, aside);
         log_ << "store: part of the saved progress could not be read; it is kept as "
              << aside.string() << std::endl;
         damaged_ = false;

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include "platform/descriptor.h"
+#include "platform/library_check.h"
 
 namespace vorrand {
 
@@ -38,6 +39,8 @@ std::optional<LevelKit> SharedLibraryModules::load(const std::string& bytes) {
 }
 
 SharedLibraryModules::Loaded SharedLibraryModules::open(const std::string& bytes) const {
+    // The digest says only that these are the bytes that were published, not that they are whole.
+    if (const auto flaw = flawAsLibrary(bytes)) throw std::runtime_error(*flaw);
     Descriptor file(::memfd_create("vorrand-level", MFD_CLOEXEC | MFD_ALLOW_SEALING));
     file.write(bytes);
     if (::fcntl(file.number(), F_ADD_SEALS,

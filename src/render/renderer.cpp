@@ -23,6 +23,12 @@ void setColour(cairo_t* cairo, std::uint32_t colour, double alpha) {
     cairo_set_source_rgba(cairo, channel(16), channel(8), channel(0), alpha);
 }
 
+cairo_text_extents_t extentsOf(cairo_t* cairo, const std::string& text) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cairo, text.c_str(), &extents);
+    return extents;
+}
+
 void fillText(cairo_t* cairo, const TextOp& op) {
     transform(cairo, op.matrix);
     cairo_select_font_face(cairo, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -34,10 +40,38 @@ void fillText(cairo_t* cairo, const TextOp& op) {
     cairo_set_font_options(cairo, options);
     cairo_font_options_destroy(options);
 
-    cairo_text_extents_t extents;
-    cairo_text_extents(cairo, op.text.c_str(), &extents);
-    cairo_move_to(cairo, -op.style.anchor * extents.x_advance, 0);
-    cairo_text_path(cairo, op.text.c_str());
+    // The font's figures are as wide as their shapes, and it has no even ones, so that a score
+    // would read with gaps. Each figure's shape is centred on a cell as wide as the zero instead,
+    // which also keeps a count's figures in their places as it changes.
+    constexpr std::string_view figures = "0123456789";
+    const double cell = extentsOf(cairo, "0").x_advance;
+    struct Piece {
+        std::string text;
+        double advance;
+        double inset;
+    };
+    std::vector<Piece> pieces;
+    double width = 0;
+    for (std::size_t at = 0; at < op.text.size();) {
+        const bool isFigure = figures.find(op.text[at]) != figures.npos;
+        const std::size_t end =
+            isFigure ? at + 1 : std::min(op.text.find_first_of(figures, at), op.text.size());
+        std::string text = op.text.substr(at, end - at);
+        const cairo_text_extents_t own = extentsOf(cairo, text);
+        if (isFigure) {
+            pieces.push_back({std::move(text), cell, (cell - own.width) / 2 - own.x_bearing});
+        } else {
+            pieces.push_back({std::move(text), own.x_advance, 0});
+        }
+        width += pieces.back().advance;
+        at = end;
+    }
+    double x = -op.style.anchor * width;
+    for (const Piece& piece : pieces) {
+        cairo_move_to(cairo, x + piece.inset, 0);
+        cairo_text_path(cairo, piece.text.c_str());
+        x += piece.advance;
+    }
     cairo_fill(cairo);
 }
 

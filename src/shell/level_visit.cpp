@@ -35,8 +35,12 @@ void LevelVisit::startFunc() {
 
 void LevelVisit::fetchModule() {
     const auto module = shell_.settings.modules.find(lev_);
-    if (module == shell_.settings.modules.end()) return;
-    if (module->second.address.empty() || module->second.sha256.empty()) return;
+    if (module == shell_.settings.modules.end() || module->second.address.empty() ||
+        module->second.sha256.empty()) {
+        shell_.services.console << "module: level " << lev_
+                                << " is not fetched: it has no address or no digest" << std::endl;
+        return;
+    }
 
     download_ = shell_.services.modules.fetch(module->second.address);
     pollTimer_ = timers_.every(10ms, [this] {
@@ -50,7 +54,12 @@ void LevelVisit::fetchModule() {
 
 void LevelVisit::onBytesComplete(const std::string& bytes) {
     Modules& modules = shell_.services.modules;
-    if (!sameDigest(modules.sha256(bytes), shell_.settings.modules.at(lev_).sha256)) return;
+    const std::string& expected = shell_.settings.modules.at(lev_).sha256;
+    if (const std::string digest = modules.sha256(bytes); !sameDigest(digest, expected)) {
+        shell_.services.console << "module: level " << lev_ << " is not loaded: expected digest "
+                                << expected << ", got " << digest << std::endl;
+        return;
+    }
     if (const auto kit = modules.load(bytes)) {
         shell_.page["loader_mc"].setVisible(false);
         addLevel(*kit);

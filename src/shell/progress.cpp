@@ -8,9 +8,16 @@
 namespace vorrand {
 
 Progress::Progress(Store& store)
-    : store_(store), selectCnt_(store.read("selectCnt").value_or(lastLevel)) {
+    : store_(store), selectCnt_(storedSelectCnt().value_or(lastLevel)) {
     load("gameScore", gameScore_);
     load("timeCount", timeCount_);
+}
+
+std::optional<int> Progress::storedSelectCnt() const {
+    // The game never offers fewer than one level, so a count below that is damage, which would
+    // otherwise lock every level for good.
+    const std::optional<int> stored = store_.read("selectCnt");
+    return stored >= 1 ? stored : std::nullopt;
 }
 
 void Progress::load(const std::string& stem, PerLevel& values) const {
@@ -34,7 +41,7 @@ void Progress::scoreFunc(int level) {
 
 void Progress::incFunc(int lev) {
     if (selectCnt_ <= storedLevels) {
-        selectCnt_ = std::max(store_.read("selectCnt").value_or(selectCnt_), lev + 1);
+        selectCnt_ = std::max(storedSelectCnt().value_or(selectCnt_), lev + 1);
         store_.write("selectCnt", selectCnt_);
     }
     keepFirst("gameScore", gameScore_);

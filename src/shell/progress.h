@@ -28,6 +28,7 @@ private:
     static constexpr int storedLevels = 17;
     using PerLevel = std::array<int, storedLevels + 1>;
 
+    std::optional<int> storedSelectCnt() const;
     void load(const std::string& stem, PerLevel& values) const;
     void keepFirst(const std::string& stem, PerLevel& values);
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "shell/level.h"
@@ -93,6 +94,8 @@ struct Services {
     Modules& modules;
     Application& application;
     Chance chance;
+    /// The developer console: one line for each thing that went wrong, which the player never sees.
+    std::ostream& console;
 };
 
 }  // namespace vorrand

@@ -67,6 +67,7 @@ protected:
         if (path == "/tampered") return ok(module_ + "!");
         if (path == "/cut-off") return ok(module_).substr(0, module_.size() / 2);
         if (path == "/text") return ok("not a library");
+        if (path == "/cut-library") return ok(module_.substr(0, 5000));
         if (path == "/moved") return moved(address("/level"));
         if (path == "/moved-to-http") return moved(address("/level", "http://127.0.0.1"));
         return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
@@ -107,28 +108,40 @@ TEST_F(LevelModules, ThatAreNotExactlyRightNeverRun) {
     };
     Options noLibrary = withModule(address("/text"));
     noLibrary.settings->modules[13].sha256 = digestOf("not a library");
+    Options cutLibrary = withModule(address("/cut-library"));
+    cutLibrary.settings->modules[13].sha256 = digestOf(module_.substr(0, 5000));
+    const std::string mismatch = "module: level 13 is not loaded: expected digest " +
+                                 digestOf(module_) + ", got " + digestOf(module_ + "!");
+    const std::string failed = "module: download failed: ";
+    const std::string notFetched =
+        "module: level 13 is not fetched: it has no address or no digest";
 
     const struct {
         const char* fault;
         Options options;
         int connections;
+        std::string logged;
     } cases[] = {
-        {"wrong digest", withModule(address("/tampered")), 1},
-        {"cut off", withModule(address("/cut-off")), 1},
-        {"not found", withModule(address("/nothing")), 1},
-        {"no library", noLibrary, 1},
-        {"plain HTTP", withModule(address("/level", "http://127.0.0.1")), 0},
-        {"a local file", withModule("file://" EXAMPLE_LEVEL), 0},
-        {"redirect to HTTP", withModule(address("/moved-to-http")), 1},
-        {"another host's certificate", withModule(address("/level", "https://localhost")), 1},
+        {"wrong digest", withModule(address("/tampered")), 1, mismatch},
+        {"cut off", withModule(address("/cut-off")), 1, failed},
+        {"not found", withModule(address("/nothing")), 1, failed},
+        {"no library", noLibrary, 1, "module: cannot be loaded: it is not a library"},
+        {"a library cut short", cutLibrary, 1,
+         "module: cannot be loaded: a segment reaches past its end"},
+        {"plain HTTP", withModule(address("/level", "http://127.0.0.1")), 0, failed},
+        {"a local file", withModule("file://" EXAMPLE_LEVEL), 0, failed},
+        {"redirect to HTTP", withModule(address("/moved-to-http")), 1, failed},
+        {"another host's certificate", withModule(address("/level", "https://localhost")), 1,
+         failed},
         {"unknown certificate", changed("/level", [](Options& o) { o.downloads.authorities = ""; }),
-         1},
-        {"too large", changed("/level", [](Options& o) { o.downloads.mostBytes = 1000; }), 1},
-        {"no digest", changed("/level", [](Options& o) { o.settings->modules[13].sha256 = ""; }),
-         0},
-        {"no address", withModule(""), 0},
+         1, failed},
+        {"too large", changed("/level", [](Options& o) { o.downloads.mostBytes = 1000; }), 1,
+         failed + "the file is too large"},
+        {"no digest", changed("/level", [](Options& o) { o.settings->modules[13].sha256 = ""; }), 0,
+         notFetched},
+        {"no address", withModule(""), 0, notFetched},
     };
-    for (const auto& [fault, options, connections] : cases) {
+    for (const auto& [fault, options, connections, logged] : cases) {
         SCOPED_TRACE(fault);
         const int before = server_.connections();
         Playing game(options);
@@ -137,6 +150,9 @@ TEST_F(LevelModules, ThatAreNotExactlyRightNeverRun) {
         EXPECT_EQ(server_.connections() - before, connections);
         EXPECT_EQ(mappedModules(), mappedBefore_);
         EXPECT_TRUE(game.player.visible("loader_mc"));
+        // One line for the developer, and nothing at all for the player.
+        EXPECT_EQ(game.logged("module: "), 1) << game.log.str();
+        EXPECT_EQ(game.logged(logged), 1) << game.log.str();
 
         for (const char* name : {"options", "closeOp"}) {
             game.player.tap(name);

@@ -57,6 +57,29 @@ TEST(Renderer, ShowsAlphaWindowsAndGlows) {
     EXPECT_EQ(pixel(renderer, 370, 150), 0x000000u);
 }
 
+TEST(Renderer, SetsEveryFigureOnTheSameAdvanceSoThatNumbersReadEvenly) {
+    // With even figures, the last figure of a number stands where it would in any other number of
+    // as many figures, however it is aligned.
+    const auto rightmostInk = [](const std::string& number, const std::string& align) {
+        Sketch s(R"(<clip class="root"><text name="t" x="600" y="300" size="68" align=")" + align +
+                 R"("/></clip>)");
+        s.root["t"].setText(number);
+        Renderer renderer(1200, 675);
+        renderer.draw(s.root);
+        for (int x = 1199; x >= 0; --x) {
+            for (int y = 200; y < 340; ++y) {
+                if (pixel(renderer, x, y) != 0) return x;
+            }
+        }
+        return -1;
+    };
+    for (const char* align : {"centre", "left", "right"}) {
+        const int right = rightmostInk("11111", align);
+        for (const char* number : {"23041", "88881", "40701"})
+            EXPECT_NEAR(rightmostInk(number, align), right, 1) << number << ", " << align;
+    }
+}
+
 TEST(Renderer, RedrawsOnlyWhatChangedAndEndsUpWithTheSamePixels) {
     Sketch s(R"(<clip class="root"><picture name="a" src="red" x="20" y="20"/>
         <picture name="b" src="disc" x="110" y="110"/><text name="t" x="90" y="90" value="1"/></clip>)");

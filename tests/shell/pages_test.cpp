@@ -46,7 +46,7 @@ TEST(Start, ThePreloaderCountsAHundredFramesAndASecond) {
 
 TEST(Start, TheStoreSaysHowManyLevelsAreOffered) {
     for (const auto& [stored, offered] :
-         {std::pair("1", 1), {"3", 3}, {"2147483647", 15}, {"-4", 0}}) {
+         {std::pair("1", 1), {"3", 3}, {"2147483647", 15}, {"0", 15}, {"-4", 15}}) {
         Scratch data;
         std::ofstream(data.path / "Vorrand") << "selectCnt=" << stored << "\n";
         Playing game({.data = data.path});

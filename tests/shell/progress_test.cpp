@@ -51,7 +51,13 @@ TEST(Progress, ACompletionOffersTheNextLevelAndNeverFewer) {
         std::optional<int> stored;
         int completed;
         int offered;
-    } cases[] = {{std::nullopt, 3, 15}, {std::nullopt, 15, 16}, {1, 1, 2}, {5, 2, 5}, {20, 15, 20}};
+    } cases[] = {{std::nullopt, 3, 15},
+                 {std::nullopt, 15, 16},
+                 {1, 1, 2},
+                 {5, 2, 5},
+                 {20, 15, 20},
+                 {0, 2, 15},
+                 {-4, 15, 16}};
     for (const auto& [stored, completed, offered] : cases) {
         MemoryStore store;
         if (stored) store.write("selectCnt", *stored);
