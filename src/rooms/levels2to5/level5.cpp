@@ -132,8 +132,11 @@ std::vector<Object> objects() {
     const Step pathGlows = forEach(9, [](int k) -> Step {
         return [k](Room&, const Clip& box) { box.child("g", k)["a1"].setGlow(markGlow); };
     });
-    const Step pinsAtHome =
-        forEach(pins, [](int k) { return send(nth("box.a", k), needlepuz.pieces.homes[k - 1]); });
+    // Solved, the box rests: its pins at home and its selectors naming no partner.
+    const Step pinsAtHome = inOrder(
+        {forEach(pins, [](int k) { return send(nth("box.a", k), needlepuz.pieces.homes[k - 1]); }),
+         forEach(static_cast<int>(needlepuz.movers.size()),
+                 [](int k) { return send(nth("box.g", k), 1); })});
     const Step socketsTakeButtons =
         forEach(4, [](int k) { return target(nth("a", k) + nth(".hitstobj", k + 1)); });
     const Step backButtonStays = inRoom({reveal("back_btn")});
