@@ -63,6 +63,18 @@ TEST_F(Level1, OutlinesShowOnlyWhereTheirItemWorks) {
     EXPECT_FALSE(player.visible("can_outline")) << "on the wall";
 }
 
+// The lamp's view shows the sewing cabinet behind it: once the scissors are taken, its drawer is
+// empty there too.
+TEST_F(Level1, TheSewingCabinetBehindTheLampHasNoScissorsOnceTheyAreTaken) {
+    walkUntil(1, "dr1_mc");
+    walk.visit({"hit8"});
+    EXPECT_TRUE(player.visible("thinks16")) << "the open drawer holds the scissors";
+    EXPECT_FALSE(player.reachable("thinks16")) << "only the cabinet's own view gives them";
+    walk.visit({"hit4", "thinks16"});
+    walk.visit({"hit8"});
+    EXPECT_FALSE(player.visible("thinks16"));
+}
+
 TEST_F(Level1, TheExitTakesOneSecond) {
     walkUntil(1, "hit7");
     EXPECT_EQ(adverts(), 1);

@@ -140,6 +140,7 @@ std::vector<Object> objects() {
         // The sewing cabinet and its drawer.
         {{"uhgifcopy_551"}, {{1, {target("dr1_mc")}}}},
         {{"_4567_552"}, {{2, {stepTo(4)}}, {4, {offer("thinks16")}}}},
+        {{"inner-drawer-from-afar"}, {{4, {offer("thinks16")}}}},
 
         // The armchair, the dresser's drawer and the door.
         {{"OU9_541", "utyu_413"},
