@@ -115,6 +115,18 @@ TEST_F(Level8, AnOrreryLeftOnceItsSunHasRisenStaysSolved) {
     EXPECT_EQ(player.find("wpz").frame(), 2);
 }
 
+// Each caught moon is held in its gate, so that a player can see how far the run has come.
+TEST_F(Level8, ACaughtMoonStaysInItsGateForTheRestOfTheVisit) {
+    walk.visit({"hit3", "hita3", "run.l1"});
+    tapGateOn(1, 3);
+    player.wait(300ms);
+    tapGateOn(2, 12);
+    player.wait(3s);
+    EXPECT_EQ(player.find("run.s1").frame(), 24);
+    EXPECT_EQ(player.find("run.s2").frame(), 24);
+    EXPECT_EQ(player.find("run.s3").frame(), 1);
+}
+
 TEST_F(Level8, ACaughtFirstMoonKeepsTheLeverDeadOverVisitsUntilAReset) {
     walk.visit({"hit3", "hita3", "run.l1"});
     tapGateOn(1, 3);
@@ -152,7 +164,7 @@ TEST_F(Level8, OnlyTheMalletOnALitStarCountsAndEachStarOnlyOnceInAVisit) {
     walk.use(4, nth("hitobj", 8 + litCell() % 10));  // The next star, which is dark.
     strike(2, 0);                                    // The miss has ended the selection.
     strike(2, 3);
-    EXPECT_EQ(count(), "");
+    EXPECT_EQ(count(), "0");
     EXPECT_FALSE(player.visible("swp.s2.done"));
     strike(2);
     EXPECT_EQ(player.find("swp.s2").frame(), 4);
@@ -166,7 +178,7 @@ TEST_F(Level8, HitsAddUpOverVisitsAndTheTenthTakesTheMallet) {
     walk.visit({"hit5", "hita5"});
     for (int cell = 2; cell <= 6; ++cell) strike(cell);
     walk.visit({"hit5", "hita5"});
-    EXPECT_EQ(count(), "");
+    EXPECT_EQ(count(), "0");  // The board starts afresh; only its next hit shows the count kept.
     for (int cell = 2; cell <= 5; ++cell) strike(cell);
     EXPECT_EQ(count(), "9");
     strike(6);

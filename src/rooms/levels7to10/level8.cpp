@@ -127,6 +127,8 @@ std::vector<Object> objects() {
         // An orbit goes round without passing its resting frame; a flash plays once.
         {{"orbit1", "orbit2", "orbit3", "orbit4"}, {{92, {play(itself, 2)}}}},
         {{"gate", "sunrise"}, {{1, {stop()}}}},
+        // A caught moon stays in its gate for the rest of the visit.
+        {{"gate"}, {{24, {stop()}}}},
 
         // The moon map, and the niche behind it.
         {{"hjcopy23_2347"}, {{2, {link("hita1", "s2")}}}},
