@@ -175,6 +175,20 @@ TEST_F(Level2, AWrongMoveOrANewVisitStartsTheBoardOver) {
     EXPECT_EQ(player.find("changepuz.s1").frame(), 2);
 }
 
+// The board's seal and homes stay dull until the map has been read, and light up then, even when
+// the map is read over the board itself; the small board on the box's lid follows.
+TEST_F(Level2, TheBoardLightsUpOnceTheMapIsRead) {
+    walkUntil("stone1");
+    walk.visit({"hit7", "aw"});
+    EXPECT_EQ(player.find("changepuz.waymarks").frame(), 1);
+    walk.openPanel(5);
+    walk.tap("d1");
+    walk.closePanels();
+    EXPECT_EQ(player.find("changepuz.waymarks").frame(), 2);
+    walk.visit({"hit7"});
+    EXPECT_EQ(player.find("puzbox.waymarks").frame(), 2);
+}
+
 TEST_F(Level2, AnAnimationBlocksTheViewOnlyWhileItRuns) {
     walkUntil("hitstobj1");
     player.tap("cleaner.a3");

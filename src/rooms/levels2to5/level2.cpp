@@ -155,7 +155,9 @@ std::vector<Look> looks() {
         {{"mirror"}, {frameIf(use[1], 2)}},
         {{"draw2"}, {frameIf(open6, 2)}},
         {{"draw3"}, {frameIf(open10, 2)}},
-        {{"puzbox"}, {frameIf(pan4, 2)}},
+        // The board's seal and homes light up once the map has been read, on its lid as well.
+        {{"changepuz"}, {frameIf(open11, "waymarks", 2)}},
+        {{"puzbox"}, {frameIf(pan4, 2), frameIf(open11, "waymarks", 2)}},
         {{"draw4"}, {frameIf(open13, 2)}},
         {{"jar"}, {frameIf(open24, 2)}},
         {{"bed"}, {frameIf(open20, "pillow", 2), frameIf(use[13], 7)}},
@@ -243,7 +245,9 @@ std::vector<Object> objects() {
 
         // What the four close-up panels hold.
         {{"hbjklhjl_1821"}, {{1, {opensBy("a1")}}, {2, {iconLook(note, 2), set(open2)}}}},
-        {{"jkh_1824"}, {{1, {opensBy("d1")}}, {2, {iconLook(map, 2), set(open11)}}}},
+        {{"jkh_1824"},
+         {{1, {opensBy("d1")}},
+          {2, {iconLook(map, 2), set(open11), restore("changepuz"), restore("puzbox")}}}},
         {{"khjkh_1827"}, {{1, {opensBy("d3")}}, {2, {iconLook(letter, 2), set(open12)}}}},
         {{"jk_lk__1830"}, {{1, {opensBy("d7")}}, {2, {iconLook(pouch, 2), offer("thing9")}}}},
     };
