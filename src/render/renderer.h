@@ -58,14 +58,6 @@ private:
     void paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn);
     /// Keeps images that are done with until tidy(), as far as memory allows.
     void giveBackLater(std::vector<Surface> images);
-    /// The op's picture as it stood a frame ago, if it has turned or scaled since; else null. The
-    /// op is one of `list`, as in the two below.
-    const PictureOp* turnedFrom(const DisplayList& list, const DrawOp& op) const;
-    /// A raster at hand that can be drawn in place of the op's while its picture turns or scales.
-    std::optional<Raster> standInFor(const DisplayList& list, const DrawOp& op) const;
-    /// The whole of a picture that the screen cuts and that has turned or scaled, if it is no
-    /// larger than the screen: to be drawn in place of the op's part.
-    std::optional<Raster> wholeWhileTurning(const DisplayList& list, const DrawOp& op) const;
     /// `picture` stands in for the raster of a picture's op, if given; `from` says in which pose
     /// it was drawn, if not in the op's own.
     void paint(cairo_t* cairo, const DrawOp& op, const Surface* picture = nullptr,
@@ -79,9 +71,9 @@ private:
     DisplayList shown_;
     std::vector<DrawOp> rough_;                  ///< The ops of `shown_` drawn from stand-ins.
     std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
-    std::vector<Raster> sketchedWholes_;         ///< The pictures drawn in part in the last frame.
-    std::vector<Surface> spent_;                 ///< Images done with, to be given back in tidy().
-    bool untidy_ = false;                        ///< Whether a draw has freed memory since tidy().
+    std::vector<Raster> sliveredLastFrame_;  ///< The pictures drawn as slivers in the last frame.
+    std::vector<Surface> spent_;             ///< Images done with, to be given back in tidy().
+    bool untidy_ = false;                    ///< Whether a draw has freed memory since tidy().
     bool cameWhole_ = false;  ///< Whether the last change of the screen changed most of it.
 };
 
