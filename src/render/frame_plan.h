@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "render/display_list.h"
+#include "render/memory.h"
 #include "render/raster_cache.h"
 
 namespace vorrand {
-
-/// In pixels: a picture larger than this is costly to draw, and to smooth. A smaller one is drawn
-/// whole even if little of it is wanted, and kept: it may well be wanted whole soon, as when a
-/// strip that slides brings it into view.
-constexpr double largePicture = 512 * 512;
 
 /// Where the pixels of one op of a frame come from.
 struct Source {

@@ -10,11 +10,6 @@
 namespace vorrand {
 namespace {
 
-constexpr double mostBytesReady = 16e6;   // Two screens of 1920 x 1080.
-constexpr double mostBytesPacked = 20e6;  // Most views of a room.
-constexpr std::size_t mostEntries = 1500;
-constexpr double slightlyPacked = 16e3;
-
 double bytesOf(const Raster& raster) {
     return 4 * raster.part.w * raster.part.h;
 }
@@ -136,7 +131,7 @@ std::vector<Surface> RasterCache::makeRoom(std::size_t entriesInUse) {
     for (auto next = entries_.begin(); next != entries_.end();) {
         const auto entry = next++;
         const bool inUse = ++count <= entriesInUse;
-        if (!inUse && count > mostEntries) {
+        if (!inUse && count > budget.rasterCount) {
             entries_.erase(entry, entries_.end());
             break;
         }
@@ -145,9 +140,9 @@ std::vector<Surface> RasterCache::makeRoom(std::size_t entriesInUse) {
         // A large picture that packs to almost nothing, such as a plain shade over the whole
         // screen, is kept while there are few enough entries: drawing it again would cost as much
         // as any. Small pictures pack to little too, but they are many, and would pile up.
-        const bool slight = !entry->surface && !entry->packed.empty() && bytes < slightlyPacked &&
-                            bytes < bytesOf(entry->raster) / 256;
-        if (!inUse && !slight && packed + bytes > mostBytesPacked) {
+        const bool slight = !entry->surface && !entry->packed.empty() &&
+                            bytes < budget.slightlyPacked && bytes < bytesOf(entry->raster) / 256;
+        if (!inUse && !slight && packed + bytes > budget.packedRasters) {
             entries_.erase(entry);
             --count;
             continue;
@@ -155,7 +150,7 @@ std::vector<Surface> RasterCache::makeRoom(std::size_t entriesInUse) {
         packed += bytes;
         if (inUse || entry->surface) ready += bytesOf(entry->raster);
         // Every ready picture was packed when it was made.
-        if (!inUse && entry->surface && ready > mostBytesReady) {
+        if (!inUse && entry->surface && ready > budget.readyRasters) {
             leaving.push_back(std::move(entry->surface));
         }
     }

@@ -1,11 +1,8 @@
 #include "render/renderer.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <mutex>
 #include <utility>
 
 #include "render/blur.h"
@@ -46,28 +43,9 @@ bool sameShape(const DisplayList& a, const DisplayList& b) {
     });
 }
 
-/// Images of a megabyte or more come and go all the time. glibc would keep the memory of those
-/// freed, a little in each thread's heap, for the process's whole life; they are given back at once
-/// instead.
-void returnLargeBlocks() {
-#ifdef __GLIBC__
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
-#endif
-}
-
-/// The small blocks that librsvg and Cairo free while drawing leave whole pages unused inside the
-/// heaps, which glibc does not give back by itself.
-void returnFreePages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
 Renderer::Renderer(int width, int height) {
-    returnLargeBlocks();
     resize(width, height);
 }
 
@@ -189,12 +167,11 @@ void Renderer::giveBackLater(std::vector<Surface> images) {
     // Handing back the pages of a large image that several threads wrote to costs the system a
     // millisecond or more, which would come straight after the picture that the player waits for.
     // So it waits for a still moment, but for what would hold too much memory meanwhile.
-    constexpr std::size_t mostBytesWaiting = 12'000'000;
     std::ranges::move(images, std::back_inserter(spent_));
     std::size_t bytes = 0;
     for (auto image = spent_.rbegin(); image != spent_.rend(); ++image) {
         bytes += bytesOf(*image);
-        if (bytes > mostBytesWaiting) {
+        if (bytes > budget.spentImages) {
             spent_.erase(spent_.begin(), image.base());
             break;
         }

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "render/display_list.h"
+#include "render/memory.h"
 #include "render/packed_pixels.h"
 #include "render/workers.h"
 
@@ -14,7 +15,7 @@ namespace vorrand {
 class ScreenMemory {
 public:
     /// What the packed screens may take, but for the latest.
-    static constexpr std::size_t mostBytes = 12'000'000;
+    static constexpr std::size_t mostBytes = budget.keptScreens;
 
     explicit ScreenMemory(Workers& workers) : workers_(workers) {}
 

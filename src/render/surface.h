@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "clips/geometry.h"
+#include "render/memory.h"
 
 namespace vorrand {
 
 using Surface = std::shared_ptr<cairo_surface_t>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-/// Whether a new image starts clear, or holds whatever its memory held: for one that is written
-/// whole, by workers that each clear or fill their own rows. Clearing touches every page, and the
-/// first touch of a fresh page costs more than the clearing; shared out, it no longer holds up the
-/// thread that asks for the image.
-enum class Pixels { cleared, unset };
 
 /// An image whose top left pixel has the coordinates of `box`'s corner.
 Surface makeSurface(cairo_format_t format, const Rect& box, Pixels pixels = Pixels::cleared);
