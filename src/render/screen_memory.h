@@ -1,10 +1,9 @@
 #pragma once
 
-#include <list>
-
 #include "render/display_list.h"
 #include "render/memory.h"
 #include "render/packed_pixels.h"
+#include "render/recent.h"
 #include "render/workers.h"
 
 namespace vorrand {
@@ -35,7 +34,7 @@ private:
         std::size_t bytes = 0;
     };
 
-    std::list<Screen> screens_;  ///< Latest first.
+    RecentList<Screen> screens_;
     Workers& workers_;
 };
 

@@ -41,9 +41,8 @@ std::string documentOf(const Picture& picture) {
 }  // namespace
 
 const SvgPainter::Parsed& SvgPainter::parsedFor(const Picture& picture) {
-    if (const auto known = std::ranges::find(parsed_, &picture, &Parsed::picture);
-        known != parsed_.end()) {
-        parsed_.splice(parsed_.begin(), parsed_, known);
+    if (const Parsed* known =
+            parsed_.use([&](const Parsed& parsed) { return parsed.picture == &picture; })) {
         return *known;
     }
     const std::string svg = documentOf(picture);
@@ -53,12 +52,8 @@ const SvgPainter::Parsed& SvgPainter::parsedFor(const Picture& picture) {
     if (!handle) fail(picture, error);
 
     const bool hasText = svg.find("<text") != std::string::npos;
-    parsed_.push_front({&picture, {handle, g_object_unref}, svg.size(), hasText});
-    bytes_ += svg.size();
-    while (bytes_ > budget.parsedMarkup && parsed_.size() > 1) {
-        bytes_ -= parsed_.back().bytes;
-        parsed_.pop_back();
-    }
+    parsed_.add({&picture, {handle, g_object_unref}, svg.size(), hasText});
+    parsed_.keepWithin(double(budget.parsedMarkup), [](const Parsed& kept) { return kept.bytes; });
     return parsed_.front();
 }
 
