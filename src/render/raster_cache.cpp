@@ -17,13 +17,6 @@ double bytesOf(const Raster& raster) {
     return 4 * raster.part.w * raster.part.h;
 }
 
-/// Horizontal strips of a raster's surface as surfaces of their own, for separate threads to work
-/// on. The split does not depend on the machine, so that every machine draws the very same pixels.
-std::vector<Surface> bandsOf(const Raster& raster, const Surface& whole) {
-    const double bytes = bytesOf(raster);
-    return stripsOf(whole, bytes < 600e3 ? 1 : bytes < 3e6 ? 4 : 8);
-}
-
 /// The pixels that a surface covers, in the coordinates of its device offset.
 Rect extentsOf(const Surface& surface) {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -105,7 +98,7 @@ void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
     // any time without a pause.
     entry.surface = makeSurface(CAIRO_FORMAT_ARGB32, entry.raster.part, Pixels::unset);
     cairo_surface_mark_dirty(entry.surface.get());
-    const auto bands = bandsOf(entry.raster, entry.surface);
+    const auto bands = bandsOf(entry.surface);
     const bool drawn = !entry.packed;
     if (drawn) entry.packed = std::make_shared<Bands>(bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -211,7 +204,7 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
         }
         // Rows that no part crosses are never shown, and are left as they come.
         surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.raster.part, Pixels::unset));
-        for (const Surface& band : bandsOf(sliver.raster, surfaces.back())) {
+        for (const Surface& band : bandsOf(surfaces.back())) {
             const Rect rows = extentsOf(band);
             if (!crosses(sliver, rows)) continue;
             double wanted = 0;

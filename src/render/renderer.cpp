@@ -134,8 +134,8 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
     untidy_ = true;
     std::vector<Surface> slivers = rasters_.prepare(plan.wanted, plan.slivers);
 
-    // Bands of the screen are composed side by side. The split does not depend on the machine.
-    const std::vector<Surface> bands = stripsOf(image_, 8);
+    // Bands of the screen are composed side by side.
+    const std::vector<Surface> bands = bandsOf(image_);
     workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
         const Context context = makeContext(bands[band]);
         cairo_t* cairo = context.get();

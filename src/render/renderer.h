@@ -37,12 +37,6 @@ public:
     /// drawing has freed, which would otherwise stay with the process, scattered over its threads'
     /// heaps. Quick when there is nothing to do.
     void tidy(const Clip& root, const std::function<bool()>& interrupted = {});
-    /// Whether there is time for tidy(): the next event is far enough off, if there is one, or the
-    /// events have changed nothing on the screen for a while, as when something plays out of sight.
-    static bool timeToTidy(std::optional<Millis> untilNextEvent, Millis sinceScreenChanged) {
-        constexpr Millis enough{100};
-        return !untilNextEvent || *untilNextEvent >= enough || sinceScreenChanged >= enough;
-    }
 
     const Rect& screen() const { return screen_; }
     /// What the image shows now.

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace vorrand {
-namespace {
-
-constexpr int bandCount = 8;
-
-}  // namespace
-
 double differenceBetween(const DisplayList& a, const DisplayList& b) {
     return damageBetween(a, b).area();
 }
@@ -23,8 +17,8 @@ void ScreenMemory::keep(const DisplayList& list, const Surface& image) {
     });
 
     cairo_surface_flush(image.get());
-    Screen& screen = screens_.add(Screen{list, std::vector<PackedPixels>(bandCount)});
-    const auto bands = stripsOf(image, bandCount);
+    const auto bands = bandsOf(image);
+    Screen& screen = screens_.add(Screen{list, std::vector<PackedPixels>(bands.size())});
     workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
         screen.bands[band] = PackedPixels(bands[band]);
     });
@@ -52,7 +46,7 @@ const DisplayList* ScreenMemory::recall(const DisplayList& wanted, const Surface
     if (best == screens_.end()) return nullptr;
 
     const Screen& recalled = screens_.use(best);
-    const auto bands = stripsOf(image, bandCount);
+    const auto bands = bandsOf(image);
     workers_.run(bands.size(),
                  [&](std::size_t band, std::size_t) { recalled.bands[band].unpack(bands[band]); });
     cairo_surface_mark_dirty(image.get());

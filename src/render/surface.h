@@ -60,6 +60,19 @@ inline std::vector<Surface> stripsOf(const Surface& whole, int count) {
     return strips;
 }
 
+/// How many bands an image of `pixels` is split into, for separate threads to work on side by side.
+/// The split does not depend on the machine, so that every machine draws the very same pixels.
+constexpr int bandCountFor(double pixels) {
+    return pixels < 150e3 ? 1 : pixels < 750e3 ? 4 : 8;
+}
+
+/// The bands of an image, as images of their own that share its pixels.
+inline std::vector<Surface> bandsOf(const Surface& image) {
+    const double pixels = double(cairo_image_surface_get_width(image.get())) *
+                          cairo_image_surface_get_height(image.get());
+    return stripsOf(image, bandCountFor(pixels));
+}
+
 inline Context makeContext(const Surface& surface) {
     return {cairo_create(surface.get()), cairo_destroy};
 }
