@@ -79,17 +79,17 @@ std::vector<Surface> RasterCache::prepare(const std::vector<Raster>& wanted,
     }
     // The slivers look for packed wholes before any picture is drawn here and packed while
     // they are unpacked.
-    std::vector<Job> sketching;
-    std::vector<Surface> sketches = sketch(slivers, sketching);
+    std::vector<Job> sliverJobs;
+    std::vector<Surface> sliverImages = makeSlivers(slivers, sliverJobs);
     for (const Raster& raster : wanted) {
         Entry& entry = *find(raster);
         if (!entry.surface) fill(entry, jobs);
     }
-    std::ranges::move(sketching, std::back_inserter(jobs));
+    std::ranges::move(sliverJobs, std::back_inserter(jobs));
     run(std::move(jobs));
     // The workers wrote behind the back of each image, which Cairo may still take for clear.
-    for (const Surface& surface : sketches) cairo_surface_mark_dirty(surface.get());
-    return sketches;
+    for (const Surface& surface : sliverImages) cairo_surface_mark_dirty(surface.get());
+    return sliverImages;
 }
 
 void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
@@ -194,8 +194,8 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
     return surface;
 }
 
-std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
-                                         std::vector<Job>& jobs) {
+std::vector<Surface> RasterCache::makeSlivers(const std::vector<Sliver>& slivers,
+                                              std::vector<Job>& jobs) {
     std::vector<Surface> surfaces;
     for (const Sliver& sliver : slivers) {
         if (const Entry* whole = packedWholeOf(sliver.raster)) {

@@ -12,8 +12,8 @@
 
 namespace vorrand {
 
-/// Some parts of a raster, which do not overlap, in its pixels. The raster's own part is the box
-/// around them.
+/// A sliver: some parts of a large raster, which do not overlap, in its pixels, made for one frame
+/// and not kept. The raster's own part is the box around them.
 struct Sliver {
     Raster raster;
     std::vector<Rect> parts;
@@ -26,8 +26,8 @@ class RasterCache {
 public:
     explicit RasterCache(Workers& workers) : workers_(workers), painters_(workers.count()) {}
 
-    /// Makes sure that all of `wanted` are at hand, and makes just the parts of the slivers and
-    /// keeps none of them: those are large pictures that are not ready, of which little is wanted.
+    /// Makes sure that all of `wanted` are at hand, and makes the slivers and keeps none of them:
+    /// those are large pictures that are not ready, of which little is wanted.
     /// Works on everything missing side by side, and returns the slivers' images. Only the parts
     /// of each sliver are sure to be filled: where its whole is kept packed, the bands of it that
     /// the parts cross are unpacked; otherwise the parts are drawn.
@@ -63,7 +63,7 @@ private:
     Entry* find(const Raster& raster);
     const Entry* find(const Raster& raster) const;
     /// Adds the jobs that make the slivers, and returns their images.
-    std::vector<Surface> sketch(const std::vector<Sliver>& slivers, std::vector<Job>& jobs);
+    std::vector<Surface> makeSlivers(const std::vector<Sliver>& slivers, std::vector<Job>& jobs);
     /// Adds the jobs that unpack the bands of a packed whole that the parts cross.
     Surface unpackParts(const Entry& whole, const Sliver& sliver, std::vector<Job>& jobs);
     /// Evicts what is over the budget, but for `inUse`, and returns the images that leave the

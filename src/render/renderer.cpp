@@ -61,11 +61,11 @@ Rect Renderer::draw(const Clip& root) {
     DisplayList list = flatten(root, screen_);
     Damage damage = damageBetween(shown_, list);
     // What was drawn from a stand-in and has come to rest is drawn again, exactly.
-    const bool wasRough = !rough_.empty();
-    for (const DrawOp& op : rough_) {
+    const bool hadStandIns = !drawnFromStandIns_.empty();
+    for (const DrawOp& op : drawnFromStandIns_) {
         if (std::ranges::find(list, op) != list.end()) damage.add(op.box);
     }
-    rough_.clear();
+    drawnFromStandIns_.clear();
     if (damage.empty()) {
         standIns_.clear();
         return {};
@@ -77,7 +77,7 @@ Rect Renderer::draw(const Clip& root) {
         // A screen that came whole and goes whole at the next frame, as one of a page sliding
         // away, would only push out screens worth keeping.
         const bool stood = !std::exchange(cameWhole_, true);
-        if (!shown_.empty() && !wasRough && stood) screens_.keep(shown_, image_);
+        if (!shown_.empty() && !hadStandIns && stood) screens_.keep(shown_, image_);
         if (const DisplayList* recalled = screens_.recall(list, image_, damage.area() / 2)) {
             std::vector<Raster> shown;
             collectRasters(list, screen_, shown);
@@ -101,6 +101,11 @@ void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) 
     spent_.clear();
     // The screen is kept now, while it stands still, so that leaving it costs nothing.
     if (settled() && !shown_.empty()) screens_.keep(shown_, image_);
+    drawAhead(root, interrupted);
+    returnFreePages();
+}
+
+void Renderer::drawAhead(const Clip& root, const std::function<bool()>& interrupted) {
     // First what the screen shows but was not drawn for it, as when it came back from a kept
     // screen: any change there will want some of it. Then what may come.
     std::vector<Raster> ahead;
@@ -115,7 +120,6 @@ void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) 
         rasters_.drawAhead(raster);
         ++drawn;
     }
-    returnFreePages();
 }
 
 Rect Renderer::drawExactly(const Clip& root) {
@@ -128,7 +132,7 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
     const std::vector<Raster> sliveredBefore = std::exchange(sliveredLastFrame_, {});
     FramePlan plan =
         planFrame(list, damage, mayStandIn, {shown_, standIns_, sliveredBefore}, rasters_, screen_);
-    std::ranges::move(plan.standingIn(list), std::back_inserter(rough_));
+    std::ranges::move(plan.standingIn(list), std::back_inserter(drawnFromStandIns_));
     sliveredLastFrame_ = plan.slivered(list);
     standIns_ = std::move(plan.standIns);
     untidy_ = true;

@@ -26,16 +26,15 @@ public:
     /// Whether the last draw was exact. While a picture turns or scales, each frame draws it from
     /// an image of it made before, which is quick but a little rough; a draw once it has stopped
     /// makes it sharp again.
-    bool settled() const { return rough_.empty(); }
+    bool settled() const { return drawnFromStandIns_.empty(); }
     /// Draws, and draws again until nothing stands in for anything: for pictures that are kept or
     /// compared.
     Rect drawExactly(const Clip& root);
-    /// Work that can wait until the screen stands still. Keeps the screen as it is, so that leaving
-    /// it later costs nothing. Draws ahead, and keeps packed, a few large pictures that the screen
-    /// shows but that are not at hand, or that the stage may show soon, one at a time until
-    /// `interrupted` says that input is waiting. Then gives back to the system the memory that
-    /// drawing has freed, which would otherwise stay with the process, scattered over its threads'
-    /// heaps. Quick when there is nothing to do.
+    /// Work that can wait until the screen stands still, in four steps: gives back the images done
+    /// with since the last time; keeps the screen as it is, so that leaving it later costs nothing;
+    /// draws ahead until `interrupted` says that input is waiting; and gives back to the system
+    /// the heap pages that drawing has freed, which would otherwise stay with the process,
+    /// scattered over its threads' heaps. Quick when there is nothing to do.
     void tidy(const Clip& root, const std::function<bool()>& interrupted = {});
 
     const Rect& screen() const { return screen_; }
@@ -50,6 +49,9 @@ private:
     /// Paints the part of the list that falls into `damage`, over what is there. Pictures that have
     /// moved since the last frame may be drawn from stand-ins.
     void paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn);
+    /// Draws ahead, and keeps packed, a few large pictures that the screen shows but that are not
+    /// at hand, or that the stage may show soon, one at a time until `interrupted` says so.
+    void drawAhead(const Clip& root, const std::function<bool()>& interrupted);
     /// Keeps images that are done with until tidy(), as far as memory allows.
     void giveBackLater(std::vector<Surface> images);
     /// `picture` stands in for the raster of a picture's op, if given; `from` says in which pose
@@ -63,7 +65,7 @@ private:
     Rect screen_;
     Surface image_;
     DisplayList shown_;
-    std::vector<DrawOp> rough_;                  ///< The ops of `shown_` drawn from stand-ins.
+    std::vector<DrawOp> drawnFromStandIns_;      ///< The ops of `shown_` drawn from stand-ins.
     std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
     std::vector<Raster> sliveredLastFrame_;  ///< The pictures drawn as slivers in the last frame.
     std::vector<Surface> spent_;             ///< Images done with, to be given back in tidy().
