@@ -114,11 +114,11 @@ FramePlan planFrame(const DisplayList& list, const Damage& damage, bool mayStand
     plan.sources.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawOp& op = list[i];
-        Source& source = plan.sources[i];
+        OpSource& source = plan.sources[i];
         if (!damage.overlaps(op.box)) continue;
         const auto* picture = std::get_if<PictureOp>(&op.what);
         if (!picture) {
-            source.kind = Source::Kind::own;
+            source.kind = OpSource::Kind::own;
             if (const auto* glow = std::get_if<GlowOp>(&op.what)) {
                 collectRasters(glow->sources, op.box, plan.wanted);
             }
@@ -126,7 +126,7 @@ FramePlan planFrame(const DisplayList& list, const Damage& damage, bool mayStand
         }
         const Raster& raster = picture->raster;
         if (rasters.ready(raster)) {
-            source.kind = Source::Kind::ready;
+            source.kind = OpSource::Kind::ready;
             plan.wanted.push_back(raster);
             continue;
         }
@@ -139,7 +139,7 @@ FramePlan planFrame(const DisplayList& list, const Damage& damage, bool mayStand
             std::optional<Raster> standIn = planner.standInFor(op);
             if (!standIn) standIn = planner.wholeWhileTurning(op);
             if (standIn) {
-                source = {Source::Kind::standIn, *standIn};
+                source = {OpSource::Kind::standIn, *standIn};
                 plan.wanted.push_back(*standIn);
                 plan.standIns.emplace(raster.picture, *standIn);
                 continue;
@@ -163,11 +163,11 @@ FramePlan planFrame(const DisplayList& list, const Damage& damage, bool mayStand
         const double area = raster.part.w * raster.part.h;
         if (area > largePicture && 4 * wantedArea < area &&
             std::ranges::find(last.slivered, raster) == last.slivered.end()) {
-            source = {Source::Kind::sliver, {}, plan.slivers.size()};
+            source = {OpSource::Kind::sliver, {}, plan.slivers.size()};
             plan.slivers.push_back(std::move(sliver));
             continue;
         }
-        source.kind = Source::Kind::whole;
+        source.kind = OpSource::Kind::whole;
         plan.wanted.push_back(raster);
     }
     return plan;
@@ -176,7 +176,7 @@ FramePlan planFrame(const DisplayList& list, const Damage& damage, bool mayStand
 std::vector<DrawOp> FramePlan::standingIn(const DisplayList& list) const {
     std::vector<DrawOp> ops;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (sources[i].kind == Source::Kind::standIn) ops.push_back(list[i]);
+        if (sources[i].kind == OpSource::Kind::standIn) ops.push_back(list[i]);
     }
     return ops;
 }
@@ -184,7 +184,7 @@ std::vector<DrawOp> FramePlan::standingIn(const DisplayList& list) const {
 std::vector<Raster> FramePlan::slivered(const DisplayList& list) const {
     std::vector<Raster> rasters;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (sources[i].kind == Source::Kind::sliver) {
+        if (sources[i].kind == OpSource::Kind::sliver) {
             rasters.push_back(std::get<PictureOp>(list[i].what).raster);
         }
     }

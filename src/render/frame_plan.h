@@ -10,7 +10,7 @@
 namespace vorrand {
 
 /// Where the pixels of one op of a frame come from.
-struct Source {
+struct OpSource {
     enum class Kind {
         untouched,  ///< Outside the damage: not drawn this frame.
         own,        ///< Text or a glow, drawn by its own means.
@@ -35,7 +35,7 @@ struct LastFrame {
 
 /// How one frame is drawn: one source for each op of the list, and what the cache is asked for.
 struct FramePlan {
-    std::vector<Source> sources;  ///< In the order of the list.
+    std::vector<OpSource> sources;  ///< In the order of the list.
     /// To be at hand before drawing, in the order in which they come: that order is their recency.
     std::vector<Raster> wanted;
     std::vector<Sliver> slivers;

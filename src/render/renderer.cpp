@@ -152,11 +152,11 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
         cairo_paint(cairo);
         for (std::size_t i = 0; i < list.size(); ++i) {
             const DrawOp& op = list[i];
-            const Source& source = plan.sources[i];
-            if (source.kind == Source::Kind::untouched || !op.box.overlaps(within)) continue;
-            if (source.kind == Source::Kind::sliver) {
+            const OpSource& source = plan.sources[i];
+            if (source.kind == OpSource::Kind::untouched || !op.box.overlaps(within)) continue;
+            if (source.kind == OpSource::Kind::sliver) {
                 paint(cairo, op, &slivers[source.sliver]);
-            } else if (source.kind == Source::Kind::standIn) {
+            } else if (source.kind == OpSource::Kind::standIn) {
                 paint(cairo, op, &rasters_[source.standIn], &source.standIn);
             } else {
                 paint(cairo, op);
