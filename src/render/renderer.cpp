@@ -1,7 +1,6 @@
 #include "render/renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -129,9 +128,8 @@ Rect Renderer::drawExactly(const Clip& root) {
 }
 
 void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn) {
-    const std::vector<Raster> sliveredBefore = std::exchange(sliveredLastFrame_, {});
-    FramePlan plan =
-        planFrame(list, damage, mayStandIn, {shown_, standIns_, sliveredBefore}, rasters_, screen_);
+    FramePlan plan = planFrame(list, damage, mayStandIn, {shown_, standIns_, sliveredLastFrame_},
+                               rasters_, screen_);
     std::ranges::move(plan.standingIn(list), std::back_inserter(drawnFromStandIns_));
     sliveredLastFrame_ = plan.slivered(list);
     standIns_ = std::move(plan.standIns);
