@@ -4,8 +4,8 @@
 
 namespace vorrand {
 
-/// Every bound on the memory that drawing keeps, in bytes unless said otherwise. The figures were
-/// measured over the ten rooms at 1920 x 1080; a long game stays within them.
+/// Every bound on the memory that drawing keeps, in bytes unless said otherwise, as one budget. The
+/// figures are set for the ten rooms at 1920 x 1080.
 struct MemoryBudget {
     /// From this size an image is large: costly to draw and to smooth, worth drawing ahead, and
     /// given memory of its own (see takePixels).
@@ -15,8 +15,7 @@ struct MemoryBudget {
     double readyRasters = 16e6;
     /// The rasters that are kept packed: most views of a room.
     double packedRasters = 20e6;
-    /// How many rasters are kept at most, ready or packed, for the sake of the time taken to look
-    /// one up.
+    /// How many rasters are kept at most, ready or packed, however little they take.
     std::size_t rasterCount = 1500;
     /// A large raster that packs to less than this and to less than a 256th of its pixels, as a
     /// plain shade does, is kept packed outside `packedRasters`, while there are few enough.
