@@ -53,9 +53,10 @@ class Pool {
 public:
     Pool() {
 #ifdef __GLIBC__
-        // Cairo and librsvg make large scratch images of their own as they draw, which come and go
-        // all the time. glibc would keep the memory of those freed, a little in each thread's
-        // heap, for the process's whole life; from this size it gives it back at once instead.
+        // Large blocks come and go outside the pool all the time: packed bands, and the scratch
+        // images that librsvg and Cairo make as they draw. glibc would keep the memory of those
+        // freed, a little in each thread's heap, for the process's whole life; from this size it
+        // gives it back at once instead.
         mallopt(M_MMAP_THRESHOLD, static_cast<int>(budget.largeImage));
 #endif
     }
