@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "headless.h"
+#include "render/pacing.h"
 #include "render/renderer.h"
 #include "walker.h"
 
@@ -16,6 +17,9 @@ namespace vorrand {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// A frame of the screen, as long as the player lets time pass in steps while something moves.
+constexpr Millis frame{16};
 
 double millisSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -117,8 +121,9 @@ private:
         const bool moved = std::exchange(lastView_, view) != view;
         // As the window does before it sleeps; the player is still looking.
         if (drew) changedAt_ = player_.now();
-        const auto still = player_.stillFor();
-        if (Renderer::timeToTidy(still, player_.now() - changedAt_)) renderer_.tidy(player_.root());
+        const auto patience = pacing::patience(player_.stillFor(), renderer_.settled(), frame);
+        if (pacing::timeToTidy(patience, player_.now() - changedAt_))
+            renderer_.tidy(player_.root());
         if (!drew) return;
 
         const std::string name = "level " + std::to_string(level_) + " " + view;

@@ -11,6 +11,7 @@
 #include "platform/shared_library_modules.h"
 #include "platform/system_links.h"
 #include "platform/window.h"
+#include "render/pacing.h"
 
 namespace vorrand {
 namespace {
@@ -41,14 +42,11 @@ public:
             if (window.present(stage.root())) changedAt = stage.now();
             window.showHandCursor(stage.showsHandCursor());
 
-            auto patience = stage.stillFor();
-            if (patience == 0ms) patience = window.refreshInterval();
-            // What was drawn roughly while it moved is made sharp a frame after it stops.
-            if (!window.settled()) {
-                patience = std::min(patience.value_or(Millis::max()), window.refreshInterval());
-            }
+            auto patience =
+                pacing::patience(stage.stillFor(), window.settled(), window.refreshInterval());
+            // Less the time that the stage lags behind the clock.
             if (patience) patience = std::max(0ms, stage.now() + *patience - elapsed());
-            if (Renderer::timeToTidy(patience, stage.now() - changedAt)) window.tidy(stage.root());
+            if (pacing::timeToTidy(patience, stage.now() - changedAt)) window.tidy(stage.root());
             auto input = window.nextInput(patience);
 
             stage.advance(elapsed() - stage.now());

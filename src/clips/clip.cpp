@@ -371,9 +371,6 @@ bool Clip::handCursor() const {
 bool Clip::takesPresses() const {
     return node_->takesPresses;
 }
-void Clip::setTakesPresses(bool takes) const {
-    node_->takesPresses = takes;
-}
 
 bool Clip::expected() const {
     return node_->expected;

@@ -105,9 +105,8 @@ public:
     /// Whether a press or a click on it runs a handler.
     bool armed() const;
     bool handCursor() const;
+    /// False where the art lets presses fall through the clip and all that it holds.
     bool takesPresses() const;
-    /// With false, presses fall through the clip and all that it holds.
-    void setTakesPresses(bool takes) const;
     /// Whether the clip may come onto the screen at any moment, as a panel does when its item is
     /// chosen. What it shows is then worth drawing ahead, even while it waits off the screen.
     bool expected() const;

@@ -18,7 +18,10 @@
 namespace vorrand {
 
 using Millis = std::chrono::milliseconds;
-using namespace std::chrono_literals;
+// The game's times are written in milliseconds and seconds. Only those two literals are brought in,
+// and only into the game's namespace.
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
 
 /// The logic asked for a class, child, frame or label that the art does not have.
 struct MissingArt : std::logic_error {

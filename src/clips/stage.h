@@ -49,7 +49,6 @@ public:
     void release(Point at);
     /// The finger has lifted or the mouse has gone, so nothing is hovered over.
     void leave();
-    Point pointer() const { return pointer_; }
     bool showsHandCursor() const;
     /// The topmost area that a press at this point reaches, then its parents up to the root.
     std::vector<Clip> clipsAt(Point at) const;

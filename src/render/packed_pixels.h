@@ -7,7 +7,8 @@
 
 namespace vorrand {
 
-/// A surface's pixels in a fraction of their memory, without loss. In flat shapes nearly every
+/// A surface's pixels in a fraction of their memory, without loss: a run-length encoding, in which
+/// a run repeats the pixel to the left or the one above. In flat shapes nearly every
 /// pixel repeats the one to its left or the one above it, and long runs of those take a byte or
 /// two. In slow gradients a pixel differs from the one before it by a step or two in each channel,
 /// which takes a byte. A screen without alpha keeps three bytes for each other pixel.

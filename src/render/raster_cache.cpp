@@ -6,24 +6,15 @@
 #include <iterator>
 #include <limits>
 #include <ranges>
+#include <stdexcept>
+
+#include "render/eviction.h"
 
 namespace vorrand {
 namespace {
 
-constexpr double mostBytesReady = 16e6;   // Two screens of 1920 x 1080.
-constexpr double mostBytesPacked = 20e6;  // Most views of a room.
-constexpr std::size_t mostEntries = 1500;
-constexpr double slightlyPacked = 16e3;
-
 double bytesOf(const Raster& raster) {
     return 4 * raster.part.w * raster.part.h;
-}
-
-/// Horizontal strips of a raster's surface as surfaces of their own, for separate threads to work
-/// on. The split does not depend on the machine, so that every machine draws the very same pixels.
-std::vector<Surface> bandsOf(const Raster& raster, const Surface& whole) {
-    const double bytes = bytesOf(raster);
-    return stripsOf(whole, bytes < 600e3 ? 1 : bytes < 3e6 ? 4 : 8);
 }
 
 /// The pixels that a surface covers, in the coordinates of its device offset.
@@ -73,14 +64,11 @@ bool crosses(const Sliver& sliver, const Rect& rows) {
 std::vector<Surface> RasterCache::prepare(const std::vector<Raster>& wanted,
                                           const std::vector<Sliver>& slivers) {
     for (const Raster& raster : wanted) {
-        const auto known = std::ranges::find(entries_, raster, &Entry::raster);
-        if (known == entries_.end()) {
-            entries_.push_front({raster});
-        } else {
-            entries_.splice(entries_.begin(), entries_, known);
+        if (!entries_.use([&](const Entry& entry) { return entry.raster == raster; })) {
+            entries_.add({raster});
         }
     }
-    std::vector<Surface> leaving = makeRoom(wanted.size());
+    std::vector<Surface> leaving = makeRoom(wanted);
 
     // Giving back a large image costs a millisecond or so, which the workers spend beside the
     // drawing rather than before it. They do it first, before the new images take memory.
@@ -91,17 +79,17 @@ std::vector<Surface> RasterCache::prepare(const std::vector<Raster>& wanted,
     }
     // The slivers look for packed wholes before any picture is drawn here and packed while
     // they are unpacked.
-    std::vector<Job> sketching;
-    std::vector<Surface> sketches = sketch(slivers, sketching);
+    std::vector<Job> sliverJobs;
+    std::vector<Surface> sliverImages = makeSlivers(slivers, sliverJobs);
     for (const Raster& raster : wanted) {
-        Entry& entry = *std::ranges::find(entries_, raster, &Entry::raster);
+        Entry& entry = *find(raster);
         if (!entry.surface) fill(entry, jobs);
     }
-    std::ranges::move(sketching, std::back_inserter(jobs));
+    std::ranges::move(sliverJobs, std::back_inserter(jobs));
     run(std::move(jobs));
     // The workers wrote behind the back of each image, which Cairo may still take for clear.
-    for (const Surface& surface : sketches) cairo_surface_mark_dirty(surface.get());
-    return sketches;
+    for (const Surface& surface : sliverImages) cairo_surface_mark_dirty(surface.get());
+    return sliverImages;
 }
 
 void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
@@ -110,54 +98,46 @@ void RasterCache::fill(Entry& entry, std::vector<Job>& jobs) {
     // any time without a pause.
     entry.surface = makeSurface(CAIRO_FORMAT_ARGB32, entry.raster.part, Pixels::unset);
     cairo_surface_mark_dirty(entry.surface.get());
-    const auto bands = bandsOf(entry.raster, entry.surface);
-    const bool drawn = entry.packed.empty();
-    entry.packed.resize(bands.size());
+    const auto bands = bandsOf(entry.surface);
+    const bool drawn = !entry.packed;
+    if (drawn) entry.packed = std::make_shared<Bands>(bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const Rect rows = extentsOf(bands[i]);
         jobs.push_back({drawn ? drawingCost(entry.raster, areaOf(rows)) : unpackingCost(rows),
-                        [&entry, i, drawn, band = bands[i]](SvgPainter& painter) {
+                        [raster = entry.raster, packed = entry.packed, i, drawn,
+                         band = bands[i]](SvgPainter& painter) {
                             if (drawn) {
                                 clear(band);
-                                painter.paint(entry.raster, band);
-                                entry.packed[i] = PackedPixels(band);
+                                painter.paint(raster, band);
+                                (*packed)[i] = PackedPixels(band);
                             } else {
-                                entry.packed[i].unpack(band);
+                                (*packed)[i].unpack(band);
                             }
                         }});
     }
 }
 
-std::vector<Surface> RasterCache::makeRoom(std::size_t entriesInUse) {
-    std::vector<Surface> leaving;
-    double ready = 0;
-    double packed = 0;
-    std::size_t count = 0;
-    for (auto next = entries_.begin(); next != entries_.end();) {
-        const auto entry = next++;
-        const bool inUse = ++count <= entriesInUse;
-        if (!inUse && count > mostEntries) {
-            entries_.erase(entry, entries_.end());
-            break;
+std::vector<Surface> RasterCache::makeRoom(const std::vector<Raster>& inUse) {
+    std::vector<KeptRaster> kept;
+    for (const Entry& entry : entries_) {
+        double packed = 0;
+        if (entry.packed) {
+            for (const PackedPixels& band : *entry.packed) packed += double(band.bytes());
         }
-        double bytes = 0;
-        for (const PackedPixels& band : entry->packed) bytes += static_cast<double>(band.bytes());
-        // A large picture that packs to almost nothing, such as a plain shade over the whole
-        // screen, is kept while there are few enough entries: drawing it again would cost as much
-        // as any. Small pictures pack to little too, but they are many, and would pile up.
-        const bool slight = !entry->surface && !entry->packed.empty() && bytes < slightlyPacked &&
-                            bytes < bytesOf(entry->raster) / 256;
-        if (!inUse && !slight && packed + bytes > mostBytesPacked) {
-            entries_.erase(entry);
-            --count;
+        kept.push_back({bytesOf(entry.raster), packed, entry.packed && !entry.packed->empty(),
+                        bool(entry.surface),
+                        std::ranges::find(inUse, entry.raster) != inUse.end()});
+    }
+    const std::vector<Eviction> choices = evict(kept);
+    std::vector<Surface> leaving;
+    auto entry = entries_.begin();
+    for (const Eviction choice : choices) {
+        if (choice == Eviction::drop) {
+            entry = entries_.erase(entry);
             continue;
         }
-        packed += bytes;
-        if (inUse || entry->surface) ready += bytesOf(entry->raster);
-        // Every ready picture was packed when it was made.
-        if (!inUse && entry->surface && ready > mostBytesReady) {
-            leaving.push_back(std::move(entry->surface));
-        }
+        if (choice == Eviction::unready) leaving.push_back(std::move(entry->surface));
+        ++entry;
     }
     return leaving;
 }
@@ -169,19 +149,17 @@ void RasterCache::run(std::vector<Job> jobs) {
 }
 
 RasterCache::Entry* RasterCache::packedWholeOf(const Raster& sliver) {
-    const auto whole = std::ranges::find_if(entries_, [&](const Entry& entry) {
+    return entries_.use([&](const Entry& entry) {
         return entry.raster.picture == sliver.picture && entry.raster.linear == sliver.linear &&
-               !entry.packed.empty() && entry.raster.part.intersected(sliver.part) == sliver.part;
+               entry.packed && !entry.packed->empty() &&
+               entry.raster.part.intersected(sliver.part) == sliver.part;
     });
-    if (whole == entries_.end()) return nullptr;
-    entries_.splice(entries_.begin(), entries_, whole);
-    return &entries_.front();
 }
 
 Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::vector<Job>& jobs) {
     const Rect& part = whole.raster.part;
     const int height = static_cast<int>(part.h);
-    const int count = static_cast<int>(whole.packed.size());
+    const int count = static_cast<int>(whole.packed->size());
     const auto rowsOfBand = [&](int band) {
         return Rect{part.x, part.y + stripTop(height, count, band), part.w,
                     double(stripTop(height, count, band + 1) - stripTop(height, count, band))};
@@ -206,18 +184,18 @@ Surface RasterCache::unpackParts(const Entry& whole, const Sliver& sliver, std::
         const int top = static_cast<int>(rows.y - covered.y);
         jobs.push_back(
             {unpackingCost(rows),
-             [&packed = whole.packed[band], rows, left = static_cast<int>(columns.x - part.x),
+             [packed = whole.packed, band, rows, left = static_cast<int>(columns.x - part.x),
               onto = rowsOf(surface, top, top + static_cast<int>(rows.h))](SvgPainter&) {
                  const Surface aside = makeSurface(CAIRO_FORMAT_ARGB32, rows, Pixels::unset);
-                 packed.unpack(aside);
+                 (*packed)[band].unpack(aside);
                  copyColumns(aside, left, onto);
              }});
     }
     return surface;
 }
 
-std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
-                                         std::vector<Job>& jobs) {
+std::vector<Surface> RasterCache::makeSlivers(const std::vector<Sliver>& slivers,
+                                              std::vector<Job>& jobs) {
     std::vector<Surface> surfaces;
     for (const Sliver& sliver : slivers) {
         if (const Entry* whole = packedWholeOf(sliver.raster)) {
@@ -226,7 +204,7 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
         }
         // Rows that no part crosses are never shown, and are left as they come.
         surfaces.push_back(makeSurface(CAIRO_FORMAT_ARGB32, sliver.raster.part, Pixels::unset));
-        for (const Surface& band : bandsOf(sliver.raster, surfaces.back())) {
+        for (const Surface& band : bandsOf(surfaces.back())) {
             const Rect rows = extentsOf(band);
             if (!crosses(sliver, rows)) continue;
             double wanted = 0;
@@ -243,27 +221,38 @@ std::vector<Surface> RasterCache::sketch(const std::vector<Sliver>& slivers,
 
 void RasterCache::drawAhead(const Raster& raster) {
     prepare({raster});
-    entries_.front().surface = {};
+    find(raster)->surface = {};
 }
 
 void RasterCache::touch(const std::vector<Raster>& rasters) {
     for (const Raster& raster : rasters | std::views::reverse) {
-        const auto known = std::ranges::find(entries_, raster, &Entry::raster);
-        if (known != entries_.end()) entries_.splice(entries_.begin(), entries_, known);
+        entries_.use([&](const Entry& entry) { return entry.raster == raster; });
     }
 }
 
+RasterCache::Entry* RasterCache::find(const Raster& raster) {
+    return entries_.find([&](const Entry& entry) { return entry.raster == raster; });
+}
+
+const RasterCache::Entry* RasterCache::find(const Raster& raster) const {
+    return entries_.find([&](const Entry& entry) { return entry.raster == raster; });
+}
+
 bool RasterCache::holds(const Raster& raster) const {
-    return std::ranges::find(entries_, raster, &Entry::raster) != entries_.end();
+    return find(raster) != nullptr;
 }
 
 bool RasterCache::ready(const Raster& raster) const {
-    const auto known = std::ranges::find(entries_, raster, &Entry::raster);
-    return known != entries_.end() && known->surface;
+    const Entry* known = find(raster);
+    return known && known->surface;
 }
 
 const Surface& RasterCache::operator[](const Raster& raster) const {
-    return std::ranges::find(entries_, raster, &Entry::raster)->surface;
+    const Entry* known = find(raster);
+    if (!known || !known->surface) {
+        throw std::logic_error("a raster is drawn from before it was prepared");
+    }
+    return known->surface;
 }
 
 }  // namespace vorrand

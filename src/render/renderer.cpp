@@ -1,22 +1,14 @@
 #include "render/renderer.h"
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <mutex>
 #include <utility>
 
 #include "render/blur.h"
+#include "render/frame_plan.h"
 
 namespace vorrand {
 namespace {
-
-// In pixels: a picture larger than this is costly to draw, and to smooth. A smaller one is drawn
-// whole even if little of it is wanted, and kept: it may well be wanted whole soon, as when a strip
-// that slides brings it into view.
-constexpr double largePicture = 512 * 512;
 
 void setColour(cairo_t* cairo, std::uint32_t colour, double alpha) {
     const auto channel = [colour](int shift) { return (colour >> shift & 0xff) / 255.0; };
@@ -75,13 +67,6 @@ void fillText(cairo_t* cairo, const TextOp& op) {
     cairo_fill(cairo);
 }
 
-/// How much the map enlarges in the direction that it enlarges most.
-double largestStretch(const Matrix& m) {
-    const double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
-    const double det = m.a * m.d - m.b * m.c;
-    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
-}
-
 /// Whether two lists draw the same pictures in the same order, whatever their poses.
 bool sameShape(const DisplayList& a, const DisplayList& b) {
     return std::ranges::equal(a, b, [](const DrawOp& x, const DrawOp& y) {
@@ -91,39 +76,9 @@ bool sameShape(const DisplayList& a, const DisplayList& b) {
     });
 }
 
-/// Images of a megabyte or more come and go all the time. glibc would keep the memory of those
-/// freed, a little in each thread's heap, for the process's whole life; they are given back at once
-/// instead.
-void returnLargeBlocks() {
-#ifdef __GLIBC__
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
-#endif
-}
-
-/// The small blocks that librsvg and Cairo free while drawing leave whole pages unused inside the
-/// heaps, which glibc does not give back by itself.
-void returnFreePages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-void collectRasters(const DisplayList& list, const Rect& within, std::vector<Raster>& rasters) {
-    for (const DrawOp& op : list) {
-        if (!op.box.overlaps(within)) continue;
-        if (const auto* picture = std::get_if<PictureOp>(&op.what)) {
-            rasters.push_back(picture->raster);
-        } else if (const auto* glow = std::get_if<GlowOp>(&op.what)) {
-            collectRasters(glow->sources, op.box, rasters);
-        }
-    }
-}
-
 }  // namespace
 
 Renderer::Renderer(int width, int height) {
-    returnLargeBlocks();
     resize(width, height);
 }
 
@@ -139,11 +94,11 @@ Rect Renderer::draw(const Clip& root) {
     DisplayList list = flatten(root, screen_);
     Damage damage = damageBetween(shown_, list);
     // What was drawn from a stand-in and has come to rest is drawn again, exactly.
-    const bool wasRough = !rough_.empty();
-    for (const DrawOp& op : rough_) {
+    const bool hadStandIns = !drawnFromStandIns_.empty();
+    for (const DrawOp& op : drawnFromStandIns_) {
         if (std::ranges::find(list, op) != list.end()) damage.add(op.box);
     }
-    rough_.clear();
+    drawnFromStandIns_.clear();
     if (damage.empty()) {
         standIns_.clear();
         return {};
@@ -155,7 +110,7 @@ Rect Renderer::draw(const Clip& root) {
         // A screen that came whole and goes whole at the next frame, as one of a page sliding
         // away, would only push out screens worth keeping.
         const bool stood = !std::exchange(cameWhole_, true);
-        if (!shown_.empty() && !wasRough && stood) screens_.keep(shown_, image_);
+        if (!shown_.empty() && !hadStandIns && stood) screens_.keep(shown_, image_);
         if (const DisplayList* recalled = screens_.recall(list, image_, damage.area() / 2)) {
             std::vector<Raster> shown;
             collectRasters(list, screen_, shown);
@@ -179,6 +134,11 @@ void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) 
     spent_.clear();
     // The screen is kept now, while it stands still, so that leaving it costs nothing.
     if (settled() && !shown_.empty()) screens_.keep(shown_, image_);
+    drawAhead(root, interrupted);
+    returnFreePages();
+}
+
+void Renderer::drawAhead(const Clip& root, const std::function<bool()>& interrupted) {
     // First what the screen shows but was not drawn for it, as when it came back from a kept
     // screen: any change there will want some of it. Then what may come.
     std::vector<Raster> ahead;
@@ -193,7 +153,6 @@ void Renderer::tidy(const Clip& root, const std::function<bool()>& interrupted) 
         rasters_.drawAhead(raster);
         ++drawn;
     }
-    returnFreePages();
 }
 
 Rect Renderer::drawExactly(const Clip& root) {
@@ -202,125 +161,17 @@ Rect Renderer::drawExactly(const Clip& root) {
     return changed;
 }
 
-const PictureOp* Renderer::turnedFrom(const DisplayList& list, const DrawOp& op) const {
-    // A picture turns or scales when its k-th showing in the list stands in another pose than its
-    // k-th showing a frame ago.
-    const Raster& wanted = std::get<PictureOp>(op.what).raster;
-    const auto samePicture = [&](const DrawOp& other) {
-        const auto* picture = std::get_if<PictureOp>(&other.what);
-        return picture && picture->raster.picture == wanted.picture;
-    };
-    auto k = std::count_if(list.data(), &op, samePicture);
-    for (const DrawOp& shown : shown_) {
-        if (samePicture(shown) && k-- == 0) {
-            const PictureOp* before = &std::get<PictureOp>(shown.what);
-            return before->raster.linear == wanted.linear ? nullptr : before;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<Raster> Renderer::wholeWhileTurning(const DisplayList& list, const DrawOp& op) const {
-    const Raster& wanted = std::get<PictureOp>(op.what).raster;
-    const Rect whole = wanted.whole();
-    if (wanted.part == whole || whole.w * whole.h > screen_.w * screen_.h) return std::nullopt;
-    if (!turnedFrom(list, op)) return std::nullopt;
-    return Raster{wanted.picture, wanted.linear, whole};
-}
-
-std::optional<Raster> Renderer::standInFor(const DisplayList& list, const DrawOp& op) const {
-    const Raster& wanted = std::get<PictureOp>(op.what).raster;
-    const PictureOp* before = turnedFrom(list, op);
-    if (!before) return std::nullopt;
-
-    std::vector<Raster> candidates;
-    if (const auto known = standIns_.find(wanted.picture); known != standIns_.end()) {
-        candidates.push_back(known->second);
-    }
-    if (rasters_.holds(before->raster)) candidates.push_back(before->raster);
-    for (const Raster& candidate : candidates) {
-        if (candidate.linear == wanted.linear) continue;
-        // From the candidate's pixels to the wanted ones. Enlarging would blur.
-        const Matrix change = wanted.linear * candidate.linear.inverse();
-        if (largestStretch(change) > 1.25) continue;
-        const Rect reach = change.inverse().apply(wanted.part);
-        const bool whole = candidate.part == candidate.whole();
-        if (whole || candidate.part.grown(1).intersected(reach) == reach) return candidate;
-    }
-    return std::nullopt;
-}
-
 void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn) {
-    // A large picture that is not ready and of which little is wanted is made in part, not whole:
-    // drawing or unpacking costs about as much as the pixels that it covers.
-    std::vector<Raster> needed;
-    std::vector<Sliver> slivers;
-    std::vector<const DrawOp*> sketched;
-    const std::vector<Raster> sketchedBefore = std::exchange(sketchedWholes_, {});
-    std::map<const DrawOp*, Raster> stoodIn;
-    std::map<const Picture*, Raster> standIns;
-    for (const DrawOp& op : list) {
-        if (!damage.overlaps(op.box)) continue;
-        const auto* picture = std::get_if<PictureOp>(&op.what);
-        if (!picture) {
-            if (const auto* glow = std::get_if<GlowOp>(&op.what)) {
-                collectRasters(glow->sources, op.box, needed);
-            }
-            continue;
-        }
-        const Raster& raster = picture->raster;
-        if (rasters_.ready(raster)) {
-            needed.push_back(raster);
-            continue;
-        }
-        if (mayStandIn && !rasters_.holds(raster)) {
-            // Cut by the screen, a picture that turns or grows would want drawing afresh on
-            // every frame, since no part drawn before reaches where it turns to. Drawn whole
-            // once, it can stand in for itself on the frames that follow. Where the screen cuts
-            // it, Cairo smooths its edge a shade differently, so it too is drawn again at rest.
-            std::optional<Raster> standIn = standInFor(list, op);
-            if (!standIn) standIn = wholeWhileTurning(list, op);
-            if (standIn) {
-                needed.push_back(*standIn);
-                stoodIn.emplace(&op, *standIn);
-                standIns.emplace(raster.picture, *standIn);
-                rough_.push_back(op);
-                continue;
-            }
-        }
-        // Only the boxes of damage that cross the picture are wanted.
-        Sliver sliver{{raster.picture, raster.linear, {}}, {}};
-        double wantedArea = 0;
-        for (const Rect& box : damage.boxes) {
-            const Rect part = box.intersected(op.box);
-            if (part.empty()) continue;
-            sliver.parts.push_back(
-                Rect{part.x - picture->origin.x, part.y - picture->origin.y, part.w, part.h}
-                    .roundedOut());
-            sliver.raster.part = sliver.raster.part.united(sliver.parts.back());
-            wantedArea += part.w * part.h;
-        }
-        // Unpacking costs what the bands of the parts hold, so boxes far apart, such as the bar
-        // at the bottom and a detail at the top, cost little. Drawing parts far apart costs
-        // nearly what drawing the whole does: librsvg goes through the whole picture each time.
-        if (!rasters_.holds(raster)) wantedArea = sliver.raster.part.w * sliver.raster.part.h;
-        // A picture wanted in part again, as when it slides into view, is made whole this time.
-        const double area = raster.part.w * raster.part.h;
-        if (area > largePicture && 4 * wantedArea < area &&
-            std::ranges::find(sketchedBefore, raster) == sketchedBefore.end()) {
-            slivers.push_back(std::move(sliver));
-            sketched.push_back(&op);
-            sketchedWholes_.push_back(raster);
-            continue;
-        }
-        needed.push_back(raster);
-    }
-    standIns_ = std::move(standIns);
+    FramePlan plan = planFrame(list, damage, mayStandIn, {shown_, standIns_, sliveredLastFrame_},
+                               rasters_, screen_);
+    std::ranges::move(plan.standingIn(list), std::back_inserter(drawnFromStandIns_));
+    sliveredLastFrame_ = plan.slivered(list);
+    standIns_ = std::move(plan.standIns);
     untidy_ = true;
-    std::vector<Surface> sketches = rasters_.prepare(needed, slivers);
+    std::vector<Surface> slivers = rasters_.prepare(plan.wanted, plan.slivers);
 
-    // Bands of the screen are composed side by side. The split does not depend on the machine.
-    const std::vector<Surface> bands = stripsOf(image_, 8);
+    // Bands of the screen are composed side by side.
+    const std::vector<Surface> bands = bandsOf(image_);
     workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
         const Context context = makeContext(bands[band]);
         cairo_t* cairo = context.get();
@@ -331,35 +182,32 @@ void Renderer::paintOver(const DisplayList& list, const Damage& damage, bool may
         const Rect within{left, top, right - left, bottom - top};
         if (within.empty()) return;
         cairo_paint(cairo);
-        std::size_t next = 0;  // The sketches are in the order of their ops.
-        for (const DrawOp& op : list) {
-            if (!damage.overlaps(op.box)) continue;
-            const bool isSketched = next < sketched.size() && sketched[next] == &op;
-            if (isSketched) ++next;
-            if (!op.box.overlaps(within)) continue;
-            if (isSketched) {
-                paint(cairo, op, &sketches[next - 1]);
-            } else if (const auto standIn = stoodIn.find(&op); standIn != stoodIn.end()) {
-                paint(cairo, op, &rasters_[standIn->second], &standIn->second);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const DrawOp& op = list[i];
+            const OpSource& source = plan.sources[i];
+            if (source.kind == OpSource::Kind::untouched || !op.box.overlaps(within)) continue;
+            if (source.kind == OpSource::Kind::sliver) {
+                paint(cairo, op, &slivers[source.sliver]);
+            } else if (source.kind == OpSource::Kind::standIn) {
+                paint(cairo, op, &rasters_[source.standIn], &source.standIn);
             } else {
                 paint(cairo, op);
             }
         }
     });
     cairo_surface_mark_dirty(image_.get());
-    giveBackLater(std::move(sketches));
+    giveBackLater(std::move(slivers));
 }
 
 void Renderer::giveBackLater(std::vector<Surface> images) {
     // Handing back the pages of a large image that several threads wrote to costs the system a
     // millisecond or more, which would come straight after the picture that the player waits for.
     // So it waits for a still moment, but for what would hold too much memory meanwhile.
-    constexpr std::size_t mostBytesWaiting = 12'000'000;
     std::ranges::move(images, std::back_inserter(spent_));
     std::size_t bytes = 0;
     for (auto image = spent_.rbegin(); image != spent_.rend(); ++image) {
         bytes += bytesOf(*image);
-        if (bytes > mostBytesWaiting) {
+        if (bytes > budget.spentImages) {
             spent_.erase(spent_.begin(), image.base());
             break;
         }

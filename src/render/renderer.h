@@ -26,23 +26,16 @@ public:
     /// Whether the last draw was exact. While a picture turns or scales, each frame draws it from
     /// an image of it made before, which is quick but a little rough; a draw once it has stopped
     /// makes it sharp again.
-    bool settled() const { return rough_.empty(); }
+    bool settled() const { return drawnFromStandIns_.empty(); }
     /// Draws, and draws again until nothing stands in for anything: for pictures that are kept or
     /// compared.
     Rect drawExactly(const Clip& root);
-    /// Work that can wait until the screen stands still. Keeps the screen as it is, so that leaving
-    /// it later costs nothing. Draws ahead, and keeps packed, a few large pictures that the screen
-    /// shows but that are not at hand, or that the stage may show soon, one at a time until
-    /// `interrupted` says that input is waiting. Then gives back to the system the memory that
-    /// drawing has freed, which would otherwise stay with the process, scattered over its threads'
-    /// heaps. Quick when there is nothing to do.
+    /// Work that can wait until the screen stands still, in four steps: gives back the images done
+    /// with since the last time; keeps the screen as it is, so that leaving it later costs nothing;
+    /// draws ahead until `interrupted` says that input is waiting; and gives back to the system
+    /// the heap pages that drawing has freed, which would otherwise stay with the process,
+    /// scattered over its threads' heaps. Quick when there is nothing to do.
     void tidy(const Clip& root, const std::function<bool()>& interrupted = {});
-    /// Whether there is time for tidy(): the next event is far enough off, if there is one, or the
-    /// events have changed nothing on the screen for a while, as when something plays out of sight.
-    static bool timeToTidy(std::optional<Millis> untilNextEvent, Millis sinceScreenChanged) {
-        constexpr Millis enough{100};
-        return !untilNextEvent || *untilNextEvent >= enough || sinceScreenChanged >= enough;
-    }
 
     const Rect& screen() const { return screen_; }
     /// What the image shows now.
@@ -56,16 +49,11 @@ private:
     /// Paints the part of the list that falls into `damage`, over what is there. Pictures that have
     /// moved since the last frame may be drawn from stand-ins.
     void paintOver(const DisplayList& list, const Damage& damage, bool mayStandIn);
+    /// Draws ahead, and keeps packed, a few large pictures that the screen shows but that are not
+    /// at hand, or that the stage may show soon, one at a time until `interrupted` says so.
+    void drawAhead(const Clip& root, const std::function<bool()>& interrupted);
     /// Keeps images that are done with until tidy(), as far as memory allows.
     void giveBackLater(std::vector<Surface> images);
-    /// The op's picture as it stood a frame ago, if it has turned or scaled since; else null. The
-    /// op is one of `list`, as in the two below.
-    const PictureOp* turnedFrom(const DisplayList& list, const DrawOp& op) const;
-    /// A raster at hand that can be drawn in place of the op's while its picture turns or scales.
-    std::optional<Raster> standInFor(const DisplayList& list, const DrawOp& op) const;
-    /// The whole of a picture that the screen cuts and that has turned or scaled, if it is no
-    /// larger than the screen: to be drawn in place of the op's part.
-    std::optional<Raster> wholeWhileTurning(const DisplayList& list, const DrawOp& op) const;
     /// `picture` stands in for the raster of a picture's op, if given; `from` says in which pose
     /// it was drawn, if not in the op's own.
     void paint(cairo_t* cairo, const DrawOp& op, const Surface* picture = nullptr,
@@ -77,11 +65,11 @@ private:
     Rect screen_;
     Surface image_;
     DisplayList shown_;
-    std::vector<DrawOp> rough_;                  ///< The ops of `shown_` drawn from stand-ins.
+    std::vector<DrawOp> drawnFromStandIns_;      ///< The ops of `shown_` drawn from stand-ins.
     std::map<const Picture*, Raster> standIns_;  ///< Of the pictures that moved in the last frame.
-    std::vector<Raster> sketchedWholes_;         ///< The pictures drawn in part in the last frame.
-    std::vector<Surface> spent_;                 ///< Images done with, to be given back in tidy().
-    bool untidy_ = false;                        ///< Whether a draw has freed memory since tidy().
+    std::vector<Raster> sliveredLastFrame_;  ///< The pictures drawn as slivers in the last frame.
+    std::vector<Surface> spent_;             ///< Images done with, to be given back in tidy().
+    bool untidy_ = false;                    ///< Whether a draw has freed memory since tidy().
     bool cameWhole_ = false;  ///< Whether the last change of the screen changed most of it.
 };
 

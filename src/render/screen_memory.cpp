@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace vorrand {
-namespace {
-
-constexpr int bandCount = 8;
-
-}  // namespace
-
 double differenceBetween(const DisplayList& a, const DisplayList& b) {
     return damageBetween(a, b).area();
 }
@@ -16,32 +10,21 @@ double differenceBetween(const DisplayList& a, const DisplayList& b) {
 void ScreenMemory::keep(const DisplayList& list, const Surface& image) {
     const double screenArea = cairo_image_surface_get_width(image.get()) *
                               static_cast<double>(cairo_image_surface_get_height(image.get()));
-    if (const auto same = std::ranges::find(screens_, list, &Screen::list);
-        same != screens_.end()) {
-        screens_.splice(screens_.begin(), screens_, same);
-        return;
-    }
+    if (screens_.use([&](const Screen& screen) { return screen.list == list; })) return;
     // An earlier state of the same view is of no more use than this one.
-    std::erase_if(screens_, [&](const Screen& screen) {
+    screens_.eraseIf([&](const Screen& screen) {
         return differenceBetween(screen.list, list) < screenArea / 4;
     });
 
     cairo_surface_flush(image.get());
-    Screen& screen = screens_.emplace_front(Screen{list, std::vector<PackedPixels>(bandCount)});
-    const auto bands = stripsOf(image, bandCount);
+    const auto bands = bandsOf(image);
+    Screen& screen = screens_.add(Screen{list, std::vector<PackedPixels>(bands.size())});
     workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
         screen.bands[band] = PackedPixels(bands[band]);
     });
     for (const PackedPixels& band : screen.bands) screen.bytes += band.bytes();
 
-    std::size_t bytes = 0;
-    for (auto kept = screens_.begin(); kept != screens_.end(); ++kept) {
-        bytes += kept->bytes;
-        if (bytes > mostBytes && kept != screens_.begin()) {
-            screens_.erase(kept, screens_.end());
-            break;
-        }
-    }
+    screens_.keepWithin(double(mostBytes), [](const Screen& kept) { return kept.bytes; });
 }
 
 std::size_t ScreenMemory::bytes() const {
@@ -62,13 +45,12 @@ const DisplayList* ScreenMemory::recall(const DisplayList& wanted, const Surface
     }
     if (best == screens_.end()) return nullptr;
 
-    screens_.splice(screens_.begin(), screens_, best);
-    const auto bands = stripsOf(image, bandCount);
-    workers_.run(bands.size(), [&](std::size_t band, std::size_t) {
-        screens_.front().bands[band].unpack(bands[band]);
-    });
+    const Screen& recalled = screens_.use(best);
+    const auto bands = bandsOf(image);
+    workers_.run(bands.size(),
+                 [&](std::size_t band, std::size_t) { recalled.bands[band].unpack(bands[band]); });
     cairo_surface_mark_dirty(image.get());
-    return &screens_.front().list;
+    return &recalled.list;
 }
 
 }  // namespace vorrand

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <list>
-
 #include "render/display_list.h"
+#include "render/memory.h"
 #include "render/packed_pixels.h"
+#include "render/recent.h"
 #include "render/workers.h"
 
 namespace vorrand {
@@ -14,7 +14,7 @@ namespace vorrand {
 class ScreenMemory {
 public:
     /// What the packed screens may take, but for the latest.
-    static constexpr std::size_t mostBytes = 12'000'000;
+    static constexpr std::size_t mostBytes = budget.keptScreens;
 
     explicit ScreenMemory(Workers& workers) : workers_(workers) {}
 
@@ -34,7 +34,7 @@ private:
         std::size_t bytes = 0;
     };
 
-    std::list<Screen> screens_;  ///< Latest first.
+    RecentList<Screen> screens_;
     Workers& workers_;
 };
 

@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "clips/geometry.h"
+#include "render/memory.h"
 
 namespace vorrand {
 
 using Surface = std::shared_ptr<cairo_surface_t>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-/// Whether a new image starts clear, or holds whatever its memory held: for one that is written
-/// whole, by workers that each clear or fill their own rows. Clearing touches every page, and the
-/// first touch of a fresh page costs more than the clearing; shared out, it no longer holds up the
-/// thread that asks for the image.
-enum class Pixels { cleared, unset };
 
 /// An image whose top left pixel has the coordinates of `box`'s corner.
 Surface makeSurface(cairo_format_t format, const Rect& box, Pixels pixels = Pixels::cleared);
@@ -63,6 +58,19 @@ inline std::vector<Surface> stripsOf(const Surface& whole, int count) {
             rowsOf(whole, stripTop(height, count, strip), stripTop(height, count, strip + 1)));
     }
     return strips;
+}
+
+/// How many bands an image of `pixels` is split into, for separate threads to work on side by side.
+/// The split does not depend on the machine, so that every machine draws the very same pixels.
+constexpr int bandCountFor(double pixels) {
+    return pixels < 150e3 ? 1 : pixels < 750e3 ? 4 : 8;
+}
+
+/// The bands of an image, as images of their own that share its pixels.
+inline std::vector<Surface> bandsOf(const Surface& image) {
+    const double pixels = double(cairo_image_surface_get_width(image.get())) *
+                          cairo_image_surface_get_height(image.get());
+    return stripsOf(image, bandCountFor(pixels));
 }
 
 inline Context makeContext(const Surface& surface) {

@@ -7,18 +7,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "render/memory.h"
+
 namespace vorrand {
 namespace {
 
 // Parsed markup takes some twenty times its size in memory, and every drawing thread keeps its own:
 // with eight threads, up to some 9 MB, which a long game comes to fill.
-constexpr std::size_t mostMarkupKept = 55'000;
-
 // librsvg lays text out with Pango, and each thread's Pango keeps the fonts of every size and turn
 // that text was drawn at, over ten kilobytes each with the shapes of their letters: in a long game,
 // tens of megabytes, as every frame of a zoom brings a size of its own. They are let go from time
 // to time; a size drawn again soon after costs a little more once.
-constexpr std::size_t mostTextPoses = 24;
 
 void forgetThisThreadsFonts() {
     PangoFontMap* fonts = pango_cairo_font_map_get_default();
@@ -42,9 +41,8 @@ std::string documentOf(const Picture& picture) {
 }  // namespace
 
 const SvgPainter::Parsed& SvgPainter::parsedFor(const Picture& picture) {
-    if (const auto known = std::ranges::find(parsed_, &picture, &Parsed::picture);
-        known != parsed_.end()) {
-        parsed_.splice(parsed_.begin(), parsed_, known);
+    if (const Parsed* known =
+            parsed_.use([&](const Parsed& parsed) { return parsed.picture == &picture; })) {
         return *known;
     }
     const std::string svg = documentOf(picture);
@@ -54,18 +52,14 @@ const SvgPainter::Parsed& SvgPainter::parsedFor(const Picture& picture) {
     if (!handle) fail(picture, error);
 
     const bool hasText = svg.find("<text") != std::string::npos;
-    parsed_.push_front({&picture, {handle, g_object_unref}, svg.size(), hasText});
-    bytes_ += svg.size();
-    while (bytes_ > mostMarkupKept && parsed_.size() > 1) {
-        bytes_ -= parsed_.back().bytes;
-        parsed_.pop_back();
-    }
+    parsed_.add({&picture, {handle, g_object_unref}, svg.size(), hasText});
+    parsed_.keepWithin(double(budget.parsedMarkup), [](const Parsed& kept) { return kept.bytes; });
     return parsed_.front();
 }
 
 void SvgPainter::countTextPose(const Matrix& linear) {
     if (std::ranges::find(textPoses_, linear) != textPoses_.end()) return;
-    if (textPoses_.size() == mostTextPoses) {
+    if (textPoses_.size() == budget.textPoses) {
         forgetThisThreadsFonts();
         textPoses_.clear();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <list>
 #include <memory>
 
 #include "render/display_list.h"
+#include "render/recent.h"
 #include "render/surface.h"
 
 using RsvgHandle = struct _RsvgHandle;
@@ -30,8 +30,7 @@ private:
     /// in many.
     void countTextPose(const Matrix& linear);
 
-    std::list<Parsed> parsed_;  ///< Latest first.
-    std::size_t bytes_ = 0;
+    RecentList<Parsed> parsed_;
     std::vector<Matrix> textPoses_;  ///< Since the fonts were last let go.
 };
 

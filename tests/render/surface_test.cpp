@@ -29,8 +29,9 @@ TEST(Surface, ComesClearedEvenWhereItsMemoryServedAnImageBefore) {
 
 TEST(Surface, LargeImagesOfAnySizeHoldAllTheirRows) {
     // Sizes off every page boundary, and more of them at once than are kept for reuse, so that
-    // their memory is also handed back.
-    std::vector<Surface> held;
+    // their memory is also handed back. Each is filled with a byte of its own, and all must still
+    // hold theirs once all are made: no two may share memory.
+    std::vector<std::pair<Surface, unsigned char>> held;
     for (const Rect box : {Rect{0, 0, 1201, 917}, Rect{0, 0, 2000, 1100}, Rect{0, 0, 513, 700},
                            Rect{0, 0, 1920, 1080}, Rect{0, 0, 1201, 917}}) {
         for (const Pixels pixels : {Pixels::cleared, Pixels::unset}) {
@@ -44,10 +45,15 @@ TEST(Surface, LargeImagesOfAnySizeHoldAllTheirRows) {
                 EXPECT_TRUE(
                     std::all_of(data, data + bytes, [](unsigned char b) { return b == 0; }));
             }
-            std::fill(data, data + bytes, 0x5a);
-            EXPECT_EQ(data[bytes - 1], 0x5a);
-            held.push_back(surface);
+            const auto mark = static_cast<unsigned char>(0x10 + held.size());
+            std::fill(data, data + bytes, mark);
+            held.emplace_back(surface, mark);
         }
+    }
+    for (const auto& [surface, mark] : held) {
+        const auto* data = cairo_image_surface_get_data(surface.get());
+        EXPECT_TRUE(std::all_of(data, data + bytesOf(surface),
+                                [mark](unsigned char b) { return b == mark; }));
     }
     held.clear();
     const Surface again = makeSurface(CAIRO_FORMAT_ARGB32, {0, 0, 2000, 1100});

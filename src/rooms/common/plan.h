@@ -66,7 +66,6 @@ struct Use {
     Flag sets;
     Steps then;
     Condition needs;
-    bool keepsItem = false;
 };
 
 /// An item that is gathered in pieces and spent a piece at a time, once all are found.

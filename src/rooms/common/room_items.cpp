@@ -84,7 +84,7 @@ void Room::hitobject(const Clip& target) {
 
     if (const CounterItem* counter = counterOf(item)) {
         countPieces(*counter, -1);
-    } else if (!row->keepsItem) {
+    } else {
         bar_.remove(item);
     }
     set(row->sets);

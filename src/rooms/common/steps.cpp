@@ -23,13 +23,6 @@ Condition allOf(std::vector<Condition> conditions) {
     };
 }
 
-Condition anyOf(std::vector<Condition> conditions) {
-    return [=](const Room& room) {
-        return std::ranges::any_of(conditions,
-                                   [&](const Condition& each) { return room.has(each); });
-    };
-}
-
 Condition no(Condition condition) {
     return [=](const Room& room) { return !room.has(condition); };
 }

@@ -15,7 +15,6 @@ inline std::string nth(const std::string& stem, int number) {
 
 // Conditions.
 Condition allOf(std::vector<Condition> conditions);
-Condition anyOf(std::vector<Condition> conditions);
 Condition no(Condition condition);
 /// Every flag of the family from `first` to `last`.
 Condition allOf(FlagFamily family, int first, int last);
