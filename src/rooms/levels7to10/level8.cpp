@@ -24,7 +24,7 @@ enum Item {
 
 enum Progress {
     ap,      // moon map swung aside
-    vt,      // the cord of the screen's shutter cut
+    vt,      // the lever pulled that rolls the screen's shutter up
     rti,     // chart unrolled
     cgu,     // the pier's locker opened
     dlk,     // chest unlocked
