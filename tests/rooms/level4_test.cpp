@@ -83,6 +83,28 @@ TEST_F(Level4, ASocketKeepsItsTileAndTakesNoSecond) {
     EXPECT_EQ(frameOf("place6.puz.s3"), 13);
 }
 
+// Things lying about in the open are seen from several views; once taken, none of them may show.
+TEST_F(Level4, ATakenThingIsGoneFromEveryViewThatShowsWhereItLay) {
+    const std::vector<std::vector<std::string>> takes = {{"thing19", "thing21"},
+                                                         {"hit1", "thing15"},
+                                                         {"hit2", "thing12"},
+                                                         {"hit4", "thing10"},
+                                                         {"hit6", "thing11"},
+                                                         {"hit7", "thing13"},
+                                                         {"hit9", "thing16", "thing18"},
+                                                         {"hit11", "thing7"}};
+    for (const auto& taps : takes) walk.visit(taps);
+    for (int spot = 0; spot <= 13; ++spot) {
+        walk.visit(spot ? std::vector<std::string>{nth("hit", spot)} : std::vector<std::string>{});
+        for (const auto& taps : takes) {
+            for (const auto& name : taps) {
+                if (!name.starts_with("thing")) continue;
+                EXPECT_FALSE(player.visible(name)) << name << " on " << player.view();
+            }
+        }
+    }
+}
+
 TEST_F(Level4, TheFullBoardIsDealtAtEveryVisitAndSwapsInPairs) {
     walkUntil("hitstobj21");
     auto tiles = tilesOf("pin4");
