@@ -133,8 +133,8 @@ TEST_F(Level2, StonesAreCountedAndNotSpentBeforeAllAreFound) {
     EXPECT_EQ(player.find("box.a1").frame(), 1);
 }
 
-// The open lantern's beam shows the start of the word on the ceiling, so a tap anywhere on it, out
-// to its edges, goes up to look; and from across the room, it leads to the lantern.
+// The open lantern's beam shows the comet's trail rising to the ceiling, so a tap anywhere on it,
+// out to its edges, goes up to look; and from across the room, it leads to the lantern.
 TEST_F(Level2, TheWholeBeamOfTheOpenLanternLeadsToTheCeiling) {
     walkUntil("c2");
     for (const Point inBeam :
@@ -158,6 +158,26 @@ TEST(Level2Targets, TheRedBoxsSpentKeyholeLeavesItsStoneFreeInEveryView) {
         game.player.tap(areaOnScreen(game.player.find("redbox.stone3")).centre());
         EXPECT_FALSE(game.player.visible("redbox.stone3")) << hotSpot;
         EXPECT_EQ(game.player.find("stobj6.txt1").text(), "5") << hotSpot;
+    }
+}
+
+// A drawer opened in its own view must look open from its neighbour's too: there its front stands
+// pulled out, so the lining behind it has to be in sight, or it reads as shut.
+TEST(Level2Drawers, AnOpenedDrawerShowsItsInsideFromTheViewNextToIt) {
+    struct Case {
+        const char* opened;  // the route's move after which the drawer stands open
+        const char* hotSpot;
+        const char* drawer;
+        Point lining;  // a point of its inside, above the pulled-out front
+    };
+    // The chest's upper drawer seen over its lower one, and the bed's drawer beside the casket.
+    for (const Case& each :
+         {Case{"thing5", "hit15", "draw3", {0, -10}}, Case{"stone5", "hit18", "bed", {178, 508}}}) {
+        InRoom game(2);
+        game.walkUntil(2, each.opened);
+        game.walk.visit({each.hotSpot});
+        const Point lining = game.player.find(each.drawer).toStage().apply(each.lining);
+        EXPECT_TRUE(sceneRect.contains(lining)) << each.drawer << " from " << each.hotSpot;
     }
 }
 

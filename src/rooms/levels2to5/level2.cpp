@@ -223,7 +223,12 @@ std::vector<Object> objects() {
           {2, {offer("stone4"), send("g1", 2), send("g2", 2), send("g3", 2), send("g4", 2)}}}},
         // The puzzle box, and its twin.
         {{"sdgfghfcopy3_1730"}, {{1, {link("aw", "zoom16")}}}},
-        {{"sdgfghfcopy3_1730", "jk_l_1853"}, {{2, {offer("thing7"), offer("stone2")}}}},
+        // Opened, its lid shows the board solved: both starts empty, the sun home with the moon's
+        // clasp undone, and the moon home.
+        {{"sdgfghfcopy3_1730", "jk_l_1853"},
+         {{2,
+           {offer("thing7"), offer("stone2"), send("s1", 1), send("s2", 1), send("s3", 3),
+            send("s4", 2)}}}},
         // The casket and the picture.
         {{"SDGDSFcopy_1695"}, {{1, {link("fy", "zoom33")}}, {2, {offer("thing19")}}}},
         {{"sdgfghfcopy2_1721"}, {{2, {offer("thing13"), offer("thing14")}}}},
