@@ -60,12 +60,13 @@ public:
     std::optional<Point> pointOn(const Clip& clip) const;
     /// How much of the stage, roughly, passes its presses to the clip.
     double reachableArea(const Clip& clip) const;
+    /// Whether a press at that point would reach the clip.
+    bool reaches(Point at, const Clip& clip) const;
     /// Every clip with a handler that a press can reach.
     std::vector<Clip> pressable() const;
 
 private:
     std::vector<Clip> shown(const std::function<bool(const Clip&)>& wanted) const;
-    bool reaches(Point at, const Clip& clip) const;
     void watch(Cause cause, const std::function<void()>& change) const;
 
     Game& game_;

@@ -1,6 +1,7 @@
 // What every room has to pass. A room joins by being in the list of rooms and having a route.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -54,6 +55,33 @@ TEST_P(EveryRoom, OffersNothingTooSmallForAFingerOrUnderTheBanner) {
             if (banner.contains(box.centre())) complaints.insert(what + " lies under the banner");
             if (game.player.reachableArea(clip) < 0.7 * finger * finger) {
                 complaints.insert(what + " is buried");
+            }
+        }
+    };
+    game.walk.afterMove("start");
+    routes().at(level)(game.walk);
+    for (const std::string& complaint : complaints) ADD_FAILURE() << complaint;
+}
+
+// Whether one of the clip's innermost parts lies over that point; a clip made of several areas
+// has gaps between them.
+bool liesAt(const Clip& clip, Point at) {
+    if (clip.children().empty()) return boundsOnScreen(clip).contains(at);
+    return std::ranges::any_of(clip.children(), [&](const Clip& part) { return liesAt(part, at); });
+}
+
+// A player taps a thing where it is drawn, and mostly at its middle: whatever else lies over it
+// there takes the tap for itself.
+TEST_P(EveryRoom, LetsEveryPressableBePressedAtItsMiddle) {
+    InRoom game(level);
+    std::set<std::string> complaints;
+    game.walk.afterMove = [&](const std::string&) {
+        if (game.player.page() != "addlevel") return;
+        for (const Clip& clip : game.player.pressable()) {
+            const Point middle = areaOnScreen(clip).centre();
+            if (liesAt(clip, middle) && !game.player.reaches(middle, clip)) {
+                complaints.insert(game.player.view() + ": " + clip.path() +
+                                  " is covered at its middle");
             }
         }
     };
