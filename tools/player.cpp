@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vorrand {
 namespace {
@@ -60,11 +61,18 @@ Rect boundsOnScreen(const Clip& clip) {
     return box;
 }
 
-Rect areaOnScreen(const Clip& clip) {
+std::vector<Rect> areasOnScreen(const Clip& clip) {
     if (!clip.visible() || !clip.takesPresses()) return {};
-    if (std::holds_alternative<Area>(clip.definition().content)) return boundsOnScreen(clip);
+    if (std::holds_alternative<Area>(clip.definition().content)) return {boundsOnScreen(clip)};
+    std::vector<Rect> areas;
+    for (const Clip& child : clip.children())
+        std::ranges::copy(areasOnScreen(child), back_inserter(areas));
+    return areas;
+}
+
+Rect areaOnScreen(const Clip& clip) {
     Rect box;
-    for (const Clip& child : clip.children()) box = box.united(areaOnScreen(child));
+    for (const Rect& area : areasOnScreen(clip)) box = box.united(area);
     return box;
 }
 

@@ -74,6 +74,8 @@ private:
 
 /// The part of the clip's bounds that lies on the screen and inside every window above it.
 Rect boundsOnScreen(const Clip& clip);
+/// Each of the clip's own areas, as far as it is on the screen.
+std::vector<Rect> areasOnScreen(const Clip& clip);
 /// The box around the clip's own areas, as far as it is on the screen.
 Rect areaOnScreen(const Clip& clip);
 

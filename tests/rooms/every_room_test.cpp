@@ -63,13 +63,6 @@ TEST_P(EveryRoom, OffersNothingTooSmallForAFingerOrUnderTheBanner) {
     for (const std::string& complaint : complaints) ADD_FAILURE() << complaint;
 }
 
-// Whether one of the clip's innermost parts lies over that point; a clip made of several areas
-// has gaps between them.
-bool liesAt(const Clip& clip, Point at) {
-    if (clip.children().empty()) return boundsOnScreen(clip).contains(at);
-    return std::ranges::any_of(clip.children(), [&](const Clip& part) { return liesAt(part, at); });
-}
-
 // A player taps a thing where it is drawn, and mostly at its middle: whatever else lies over it
 // there takes the tap for itself.
 TEST_P(EveryRoom, LetsEveryPressableBePressedAtItsMiddle) {
@@ -78,8 +71,12 @@ TEST_P(EveryRoom, LetsEveryPressableBePressedAtItsMiddle) {
     game.walk.afterMove = [&](const std::string&) {
         if (game.player.page() != "addlevel") return;
         for (const Clip& clip : game.player.pressable()) {
+            // A clip made of several areas may have a gap at its middle.
             const Point middle = areaOnScreen(clip).centre();
-            if (liesAt(clip, middle) && !game.player.reaches(middle, clip)) {
+            const auto areas = areasOnScreen(clip);
+            const bool onIt =
+                std::ranges::any_of(areas, [&](Rect area) { return area.contains(middle); });
+            if (onIt && !game.player.reaches(middle, clip)) {
                 complaints.insert(game.player.view() + ": " + clip.path() +
                                   " is covered at its middle");
             }
